@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace norvel::cli {
+
+// Each command gets its own arguments (without the command name) and returns the exit code.
+int runEncode(const QStringList& args);
+int runDecode(const QStringList& args);
+int runShow(const QStringList& args);
+int runRead(const QStringList& args);
+int runWrite(const QStringList& args);
+
+} // namespace norvel::cli

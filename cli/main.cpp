@@ -1,0 +1,47 @@
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "cli/commands.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: norvel-cli COMMAND [options]\n"
+    "\n"
+    "Commands:\n"
+    "  encode TABLE.json -o FILE.dat [--settings DIR]   build a data file from a channel table\n"
+    "  decode FILE.dat [--settings DIR] [--model N]     print a data file as JSON\n"
+    "  show FILE.dat [--settings DIR] [--lang en|zh]    print a data file as a table\n"
+    "  read --port PORT -o FILE.dat [--raw] [--settings DIR]\n"
+    "                                                   read a radio into a data file\n"
+    "  write FILE.dat --port PORT [--settings DIR]      write a data file to a radio\n"
+    "\n"
+    "DIR holds Config_Ravel.ini and QTDQT_Ravel.ini (default: the Setting folder beside\n"
+    "this program). PORT is a number 1-16, COMn or a device path.\n";
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
+        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const std::map<QString, std::function<int(const QStringList&)>> commands = {
+        {"encode", norvel::cli::runEncode}, {"decode", norvel::cli::runDecode},
+        {"show", norvel::cli::runShow},     {"read", norvel::cli::runRead},
+        {"write", norvel::cli::runWrite},
+    };
+    const QString name = args.takeFirst();
+    const auto command = commands.find(name);
+    if (command == commands.end()) {
+        QTextStream(stderr) << "norvel-cli: unknown command \"" << name << "\"\n\n" << kUsage;
+        return 2;
+    }
+    return command->second(args);
+}

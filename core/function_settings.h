@@ -1,0 +1,35 @@
+#pragma once
+
+namespace norvel {
+
+// The radio-wide settings are list positions; -1 means nothing selected.
+struct FunctionSettings {
+    int moniKey = -1;    // 0 OFF, 1 Monitor Momentary, 2 Monitor Lock, 3 SQ Off Momentary
+    int timeOut = -1;    // 0 OFF, n = 30 * n seconds (1..10)
+    int sql = -1;        // squelch level 0..9
+    int batSave = -1;    // 0 ON, 1 OFF
+    int toneHint = -1;   // beep tone: 0 ON, 1 OFF
+    int wideNarrow = -1; // 0 Wide, 1 Narrow
+
+    bool operator==(const FunctionSettings&) const = default;
+};
+
+// Number of items of each list.
+inline constexpr int kMoniKeyItems = 4;
+inline constexpr int kTimeOutItems = 11;
+inline constexpr int kSqlItems = 10;
+inline constexpr int kBatSaveItems = 2;
+inline constexpr int kToneHintItems = 2;
+inline constexpr int kWideNarrowItems = 2;
+
+// Selects `value` in a list of `itemCount` items the way a list-only drop-down does:
+// -1 clears the selection, any other value outside 0..itemCount-1 is refused and the
+// position stays as it was. Returns false when refused.
+bool selectListPosition(int& position, int value, int itemCount);
+
+// Puts the six positions to the configured defaults in the order monitor, time-out,
+// squelch, battery save, beep tone, wide/narrow. A default outside its list is refused
+// (that position keeps its value) and the others are still applied.
+void DefaultParameter(FunctionSettings& settings, const FunctionSettings& defaults);
+
+} // namespace norvel
