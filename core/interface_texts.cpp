@@ -88,7 +88,7 @@ constexpr std::array<TextPair, static_cast<int>(TextId::Count)> kTexts = {
         {"你确定要存盘吗?", "Are you sure you want to save?"}, // gstrMsgSave
         {"错误的文件类型!", "Wrong file type!"},               // gstrMsgFileType
         {"保存文件出错！", "Save file failed!"},               // gstrMsgSaveFail
-        {"通信端口未设置，请先选择 \\"设置\\" -> \\"通信端口\\" 选择串口",
+        {"通信端口未设置，请先选择 \"设置\" -> \"通信端口\" 选择串口",
          "Failed to open port,Please set communication port first!"}, // gstrMsgSetPort
         {"打开端口失败，请选择其它端口!", "Failed to open port!"},    // gstrMsgPortFail
         {"通信出错，请检查连线及串口的选择！",
