@@ -20,11 +20,11 @@ struct QtDqtCatalogue {
 
 struct RadioModel {
     std::string name;
-    int lowEdge = 0;       // band edges in whole MHz
+    int lowEdge = 0; // band edges in whole MHz
     int highEdge = 0;
-    std::string codeText;  // model code as configured: a number 0..255 when usable
+    std::string codeText; // model code as configured: a number 0..255 when usable
     std::array<int, 8> params{};
-    std::string band;      // caption such as "450-470MHz" or "446MHz"
+    std::string band; // caption such as "450-470MHz" or "446MHz"
 
     bool has446Band() const { return lowEdge == 446 && highEdge == 446; }
 };
@@ -37,7 +37,10 @@ struct Catalogue {
 // First position 1..204 whose code text equals `text` exactly; 0 when none does.
 int ConverQTDQT(const QtDqtCatalogue& catalogue, std::string_view text);
 
-// The model code as a number, or -1 when the configured text is not a whole number.
+// Whether the configured model code is a whole number at all (blanks around it allowed).
+bool isModelCodeNumeric(const RadioModel& model);
+
+// The model code as a number 0..255, or -1 when the configured text is not such a number.
 int modelCodeNumber(const RadioModel& model);
 
 } // namespace norvel

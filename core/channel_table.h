@@ -27,7 +27,16 @@ inline constexpr double kFreStepMHz = 0.0125;
 
 void InitChannelParameter(ChannelTable& table);
 
+// A table with every cell not set, for initialising members.
+inline ChannelTable emptyChannelTable() {
+    ChannelTable table;
+    InitChannelParameter(table);
+    return table;
+}
+
 // A channel is in use exactly when its receive frequency is set.
-inline bool isChannelInUse(const ChannelRow& row) { return row[ReceFre] != kNotSet; }
+inline bool isChannelInUse(const ChannelRow& row) {
+    return row[ReceFre] != kNotSet;
+}
 
 } // namespace norvel

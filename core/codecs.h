@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "core/catalogue.h"
 
 namespace norvel {
 
@@ -25,8 +25,9 @@ FrequencyWord encodeFrequency(double mhz, bool isTransmit);
 // the value read back from its "000.00000" text.
 double decodeFrequency(const FrequencyWord& word);
 
-// List position to its word; nullopt when the code text packs into something that is not
-// a byte (only a code text starting with a minus sign can do that).
+// List position to its word (0 and -1 give no tone); nullopt when the position is not one
+// of the list or its code text packs into something that is not a byte (only a code text
+// starting with a minus sign can do that).
 std::optional<QtDqtWord> encodeQtDqt(double position, const QtDqtCatalogue& catalogue);
 
 // Word back to a list position: 0 when no position holds the code; nullopt when the word

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
 #include "core/radio_image.h"
+
+#include <filesystem>
 
 namespace norvel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "core/catalogue.h"
 #include "core/radio_image.h"
+
+#include <array>
+#include <string>
 
 namespace norvel {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
-
 #include "core/catalogue.h"
 #include "core/channel_table.h"
 #include "core/function_settings.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
 
 namespace norvel {
 
@@ -34,7 +34,7 @@ inline constexpr int kModelCodeOffset = 1028;
 struct Programming {
     int model = -1; // model list position
     FunctionSettings settings;
-    ChannelTable channels;
+    ChannelTable channels = emptyChannelTable();
 };
 
 // The blank image: 0xFF, "VUD55E" at 0, "V0100" at 10.
