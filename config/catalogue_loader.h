@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include "config/private_profile.h"
 #include "core/catalogue.h"
 #include "core/function_settings.h"
+
+#include <QString>
 
 namespace norvel {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
-
-#include <cstdint>
-
 #include "config/private_profile.h"
+
+#include <QString>
+#include <cstdint>
 
 namespace norvel {
 
@@ -28,8 +27,8 @@ struct UserSettings {
     int language = 1; // 1 Simplified Chinese, 2 English
     int comPort = 1;
     QString comText = QStringLiteral("1"); // the "COM" text as read, shown in the status bar
-    int model = 0;
-    QString path;   // "" when the key is present and empty
+    int model = 0; // "Model" as read: the caller selects 0 for a position past the last model
+    QString path;  // "" when the key is present and empty
     int freEqual = 1;
     bool typeMismatch = false;
 };

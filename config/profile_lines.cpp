@@ -1,0 +1,80 @@
+#include "config/profile_lines.h"
+
+#include "config/gbk_text.h"
+
+namespace norvel::profile {
+
+namespace {
+
+// A section line is "[name]" after optional blanks; a "[" without "]" is no section and
+// is read like any other line.
+bool parseSection(const QByteArray& bytes, GbkDecoder& decoder, ProfileLine& line) {
+    const QByteArrayView text =
+        QByteArrayView(bytes).sliced(line.begin, line.contentEnd - line.begin);
+    if (!text.trimmed().startsWith('[')) {
+        return false;
+    }
+    const QString trimmed = decoder.decode(text).trimmed();
+    const qsizetype close = trimmed.indexOf(u']');
+    if (close < 0) {
+        return false;
+    }
+    line.kind = LineKind::Section;
+    line.name = foldName(trimmed.mid(1, close - 1));
+    return true;
+}
+
+// In code page 936 the byte '=' is never part of a two-byte character, so the first
+// '=' byte is the separator in the text as well as in the bytes.
+void parseKey(const QByteArray& bytes, GbkDecoder& decoder, ProfileLine& line) {
+    const qsizetype equals = bytes.indexOf('=', line.begin);
+    if (equals < 0 || equals >= line.contentEnd) {
+        return;
+    }
+    const QString name =
+        foldName(decoder.decode(QByteArrayView(bytes).sliced(line.begin, equals - line.begin)));
+    if (name.isEmpty()) {
+        return;
+    }
+    line.kind = LineKind::Key;
+    line.name = name;
+    line.valueBegin = equals + 1;
+    line.value = decoder
+                     .decode(QByteArrayView(bytes).sliced(line.valueBegin,
+                                                          line.contentEnd - line.valueBegin))
+                     .trimmed();
+}
+
+ProfileLine locateLine(const QByteArray& bytes, qsizetype begin) {
+    ProfileLine line;
+    line.begin = begin;
+    const qsizetype newline = bytes.indexOf('\n', begin);
+    line.end = newline < 0 ? bytes.size() : newline + 1;
+    line.contentEnd = newline < 0 ? bytes.size() : newline;
+    if (newline > begin && bytes[newline - 1] == '\r') {
+        --line.contentEnd;
+    }
+    return line;
+}
+
+} // namespace
+
+QString foldName(const QString& name) {
+    return name.trimmed().toCaseFolded();
+}
+
+std::vector<ProfileLine> scanLines(const QByteArray& bytes) {
+    std::vector<ProfileLine> lines;
+    GbkDecoder decoder;
+    for (qsizetype begin = 0; begin < bytes.size();) {
+        ProfileLine line = locateLine(bytes, begin);
+        if (!parseSection(bytes, decoder, line)) {
+            parseKey(bytes, decoder, line);
+        }
+        begin = line.end;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace norvel::profile
