@@ -1,0 +1,141 @@
+#include "link/programming_protocol.h"
+
+#include "link/serial_line.h"
+#include "link/session_observer.h"
+
+#include <algorithm>
+
+namespace norvel {
+
+namespace {
+
+int imageIndexOfBlock(int block) {
+    return kImageHeaderSize + block * kBlockSize;
+}
+
+} // namespace
+
+BlockAddress blockAddress(int block) {
+    const int address = block * kBlockSize;
+    return {std::uint8_t(address >> 8), std::uint8_t(address & 0xFF)};
+}
+
+ProgrammingProtocol::ProgrammingProtocol(SerialLine& line, SessionObserver& observer)
+    : line_(line), observer_(observer) {}
+
+void ProgrammingProtocol::SolveLeadCode(const Programming& programming, const Catalogue& catalogue,
+                                        Unencodable unencodable) {
+    observer_.handshakeStarting();
+    gblnCommunErr = false;
+    if (!buildImage(programming, catalogue, unencodable)) {
+        fail();
+        return;
+    }
+    // The line is in raw byte mode from the moment it opens.
+    transmit(asBytes(kLeadCode));
+    if (!awaitReply(kAcknowledgeWait, kAcknowledge)) {
+        return;
+    }
+    transmit(QByteArrayView(&kSecondRequest, 1));
+    // The radio's answer stays unread; the next transmission discards it.
+    if (!waitForBytes(kHandshakeAnswerWait)) {
+        return;
+    }
+    gintProgressCnt = 0;
+}
+
+bool ProgrammingProtocol::buildImage(const Programming& programming, const Catalogue& catalogue,
+                                     Unencodable unencodable) {
+    EncodeResult encoded = SetConvert(programming, catalogue);
+    encodeError_ = encoded.error;
+    if (encoded.image) {
+        gbytRadioData = *encoded.image;
+        return true;
+    }
+    if (unencodable == Unencodable::Refuse) {
+        return false;
+    }
+    encodeError_ = EncodeError::None;
+    gbytRadioData = InitMatrixCode();
+    return true;
+}
+
+void ProgrammingProtocol::SendRece06H() {
+    transmit(QByteArrayView(&kAcknowledge, 1));
+    awaitReply(kAcknowledgeWait, kAcknowledge);
+}
+
+void ProgrammingProtocol::InitSendData(int block, int blockTotal) {
+    observer_.progress(gintProgressCnt, blockTotal);
+    ++gintProgressCnt;
+    const BlockAddress address = blockAddress(block);
+    gbytSendData[0] = kWriteFrameCode;
+    gbytSendData[1] = address.high;
+    gbytSendData[2] = address.low;
+    gbytSendData[3] = kBlockLength;
+    const auto blockStart = gbytRadioData.begin() + imageIndexOfBlock(block);
+    std::copy(blockStart, blockStart + kBlockSize, gbytSendData.begin() + 4);
+}
+
+// Received bytes are discarded before the new bytes are queued, not after: a fast radio
+// may answer before the queueing call has returned, and its answer must survive. Nothing
+// can answer bytes not yet sent, so only stale bytes are dropped either way.
+void ProgrammingProtocol::transmit(QByteArrayView bytes) {
+    line_.discardReceiveQueue();
+    line_.discardTransmitQueue();
+    line_.queueBytes(bytes.toByteArray());
+    if (lineFailed()) {
+        fail();
+    }
+}
+
+void ProgrammingProtocol::transmitReadRequest() {
+    gbytReadCmd = {kReadRequestCode, gbytSendData[1], gbytSendData[2], gbytSendData[3]};
+    transmit(asBytes(gbytReadCmd));
+}
+
+bool ProgrammingProtocol::awaitReply(ByteWait wait, std::uint8_t firstByte) {
+    if (!waitForBytes(wait)) {
+        return false;
+    }
+    gbytReceData = line_.takeWaiting();
+    if (lineFailed() || gbytReceData.size() < wait.bytes ||
+        std::uint8_t(gbytReceData[0]) != firstByte) {
+        return fail();
+    }
+    return true;
+}
+
+void ProgrammingProtocol::storeReadReply(int block) {
+    const auto data = gbytReceData.cbegin() + 4;
+    std::copy(data, data + kBlockSize, gbytRadioData.begin() + imageIndexOfBlock(block));
+}
+
+// The limit counts polls, not time: the wait fails after polls + 1 of them.
+bool ProgrammingProtocol::waitForBytes(ByteWait wait) {
+    if (gblnCommunErr) {
+        return false;
+    }
+    int polls = 0;
+    while (line_.waitingCount() < wait.bytes) {
+        line_.pollOnce();
+        if (lineFailed() || ++polls > wait.polls) {
+            return fail();
+        }
+    }
+    if (lineFailed()) {
+        return fail();
+    }
+    return true;
+}
+
+bool ProgrammingProtocol::fail() {
+    gblnCommunErr = true;
+    return false;
+}
+
+bool ProgrammingProtocol::lineFailed() const {
+    return line_.error() != LineError::None;
+}
+
+} // namespace norvel

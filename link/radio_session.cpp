@@ -1,0 +1,106 @@
+#include "link/radio_session.h"
+
+#include "link/serial_line.h"
+
+namespace norvel {
+
+RadioSession::RadioSession(SerialLine& line, SessionObserver& observer)
+    : line_(line), observer_(observer), protocol_(line, observer) {}
+
+SessionOutcome RadioSession::WriteFre(const QString& device, const Programming& programming,
+                                      const Catalogue& catalogue) {
+    if (const SessionOutcome opened = OpenCom(device); opened != SessionOutcome::Success) {
+        return opened;
+    }
+    protocol_.SolveLeadCode(programming, catalogue, Unencodable::Refuse);
+    if (protocol_.failed()) {
+        return endHandshake();
+    }
+    protocol_.SendRece06H();
+    if (protocol_.failed() || !transferWriteBlocks()) {
+        return failurePath();
+    }
+    return succeed();
+}
+
+bool RadioSession::transferWriteBlocks() {
+    for (int block = 0; block < kWriteBlockCount; ++block) { // gintSendDataCnt
+        protocol_.InitSendData(block, kWriteBlockCount);
+        protocol_.transmitWriteFrame();
+        if (!protocol_.awaitReply(kAcknowledgeWait, kAcknowledge)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SessionOutcome RadioSession::ReadFre(const QString& device, const Programming& programming,
+                                     const Catalogue& catalogue) {
+    if (const SessionOutcome opened = OpenCom(device); opened != SessionOutcome::Success) {
+        return opened;
+    }
+    protocol_.SolveLeadCode(programming, catalogue, Unencodable::UseBlankImage);
+    if (protocol_.failed()) {
+        return endHandshake();
+    }
+    if (!transferReadBlocks()) {
+        return failurePath();
+    }
+    // Tells the radio the read is over; no reply comes, so a line error here cannot spoil
+    // the data already read.
+    line_.queueBytes(QByteArray(1, char(kAcknowledge)));
+    return succeed();
+}
+
+bool RadioSession::transferReadBlocks() {
+    for (int block = 0; block < kReadBlockCount; ++block) { // gintSendDataCnt
+        protocol_.SendRece06H();
+        if (protocol_.failed()) {
+            return false;
+        }
+        protocol_.InitSendData(block, kReadBlockCount);
+        protocol_.transmitReadRequest();
+        if (!protocol_.awaitReply(kReadReplyWait, kWriteFrameCode)) {
+            return false;
+        }
+        protocol_.storeReadReply(block);
+    }
+    return true;
+}
+
+// A port left open by an earlier session is closed first.
+SessionOutcome RadioSession::OpenCom(const QString& device) {
+    line_.close();
+    if (device.isEmpty()) {
+        observer_.portNotSet();
+        return SessionOutcome::PortNotSet;
+    }
+    if (!line_.open(device)) {
+        observer_.portOpenFailed({device, line_.error(), line_.errorText()});
+        return SessionOutcome::PortOpenFailed;
+    }
+    return SessionOutcome::Success;
+}
+
+SessionOutcome RadioSession::endHandshake() {
+    if (protocol_.encodeError() == EncodeError::None) {
+        return failurePath();
+    }
+    line_.close();
+    observer_.cannotEncode(protocol_.encodeError());
+    return SessionOutcome::CannotEncode;
+}
+
+SessionOutcome RadioSession::succeed() {
+    line_.close();
+    observer_.communicationSucceeded();
+    return SessionOutcome::Success;
+}
+
+SessionOutcome RadioSession::failurePath() {
+    line_.close();
+    observer_.communicationFailed();
+    return SessionOutcome::CommunicationFailed;
+}
+
+} // namespace norvel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/radio_image.h"
+#include "link/programming_protocol.h"
+#include "link/session_observer.h"
+
+#include <QString>
+
+namespace norvel {
+
+class SerialLine;
+
+// The read and write sessions. Each opens the line on `device` (empty: the port is not
+// set), runs the whole conversation, closes the line in every case and only then reports
+// its outcome to the observer.
+class RadioSession {
+  public:
+    RadioSession(SerialLine& line, SessionObserver& observer);
+
+    // Writes the image encoded from `programming`; refuses to start when it cannot be
+    // encoded.
+    SessionOutcome WriteFre(const QString& device, const Programming& programming,
+                            const Catalogue& catalogue);
+    // Reads the radio into image(). The header (bytes 0 to 49) is the blank one, so an
+    // unencodable programming does not stand in the way.
+    SessionOutcome ReadFre(const QString& device, const Programming& programming,
+                           const Catalogue& catalogue);
+
+    // The image of the last session: after a read, bytes 50 to 1073 as the radio sent them.
+    const RadioImage& image() const { return protocol_.image(); }
+
+  private:
+    SessionOutcome OpenCom(const QString& device);
+    bool transferWriteBlocks();
+    bool transferReadBlocks();
+    SessionOutcome endHandshake();
+    SessionOutcome succeed();
+    SessionOutcome failurePath();
+
+    SerialLine& line_;
+    SessionObserver& observer_;
+    ProgrammingProtocol protocol_;
+};
+
+} // namespace norvel
