@@ -9,12 +9,13 @@ namespace {
 
 constexpr auto kBinaryUpdate = std::ios::in | std::ios::out | std::ios::binary;
 
-// Opens for update without truncating; creates the file only when it does not exist yet.
+// Opens for update without truncating, creating a missing file. `created` is set only when
+// the file surely did not exist, so that a failed write never removes someone's file.
 bool openForUpdate(std::fstream& file, const std::filesystem::path& path, bool& created) {
-    std::error_code ignored;
-    created = !std::filesystem::exists(path, ignored);
+    std::error_code unknown;
+    created = !std::filesystem::exists(path, unknown) && !unknown;
     if (created) {
-        std::ofstream(path, std::ios::binary);
+        std::ofstream(path, std::ios::binary | std::ios::app); // appending never truncates
     }
     file.open(path, kBinaryUpdate);
     return file.is_open();

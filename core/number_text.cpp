@@ -15,11 +15,15 @@ namespace {
 constexpr double kTenHertzPerMHz = 100000.0;
 constexpr double k446Offset = 0.00625;
 
-template <typename... Format> std::string toChars(double value, Format... format) {
-    // Fixed notation of 1e308 needs 309 digits plus sign, point and decimals.
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
-    return std::string(buffer, result.ptr);
+// Fixed notation of the largest double needs 309 digits besides sign, point and decimals.
+constexpr int kLongestIntegerPart = 320;
+
+std::string toChars(double value, std::chars_format format, int precision) {
+    std::string text(kLongestIntegerPart + static_cast<std::size_t>(std::max(precision, 0)), '\0');
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
+    text.resize(result.ec == std::errc{} ? static_cast<std::size_t>(result.ptr - text.data()) : 0);
+    return text;
 }
 
 // from_chars leaves the value alone when it is out of range; tell overflow from underflow.
