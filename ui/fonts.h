@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace norvel {
+
+// The two interface fonts are asked for by their Windows names.
+inline const QString gstrFontChs = QStringLiteral("宋体");
+inline const QString gstrFontEng = QStringLiteral("Times New Roman");
+
+// Maps the Windows font names to fonts that are installed here.
+void installFontSubstitutions();
+
+} // namespace norvel
