@@ -77,8 +77,9 @@ bool expectPositional(const CommandLine& line, const QStringList& names, QString
 }
 
 QString settingsFolder(const CommandLine& line) {
-    return line.value(QStringLiteral("--settings"))
-        .value_or(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Setting")));
+    const auto given = line.value(QStringLiteral("--settings"));
+    return given ? *given
+                 : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Setting"));
 }
 
 int fail(const QString& message, int exitCode) {
