@@ -112,7 +112,7 @@ void frmMain::DetValLegal(bool mblnTransOrRece) {
         return;
     }
     const RadioModel* model = currentModel();
-    if (!model || !std::isfinite(*value))
+    if (!model)
         return;
 
     bool legal = false;

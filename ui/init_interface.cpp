@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <initializer_list>
+#include <vector>
 
 namespace norvel {
 namespace {
@@ -210,7 +210,7 @@ void frmMain::applyToolTips() {
 
 // Items are replaced in place, so every list keeps its selected position.
 void frmMain::retextLists() {
-    const std::pair<QComboBox*, std::initializer_list<TextId>> lists[] = {
+    const std::pair<QComboBox*, std::vector<TextId>> lists[] = {
         {cboMoniSel,
          {TextId::gstrOff, TextId::gstrMoniMomentary, TextId::gstrMoniLock,
           TextId::gstrSqlOffMomentary}},

@@ -1,0 +1,125 @@
+#include "ui_fixture.h"
+
+#include "ui/channel_grid_widget.h"
+#include "ui/start_up.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+
+namespace norvel::test {
+namespace {
+
+class ScriptedPrompter : public Prompter {
+  public:
+    explicit ScriptedPrompter(std::shared_ptr<PromptScript> script) : script_(std::move(script)) {}
+
+    void inform(const QString& title, const QString& text, PromptIcon icon) override {
+        script_->shown.append({title, text, icon, false});
+    }
+    bool askYesNo(const QString& title, const QString& text, PromptIcon icon) override {
+        script_->shown.append({title, text, icon, true});
+        return !script_->answers.isEmpty() && script_->answers.takeFirst();
+    }
+
+  private:
+    std::shared_ptr<PromptScript> script_;
+};
+
+class CountingSettingsStore : public SettingsStore {
+  public:
+    explicit CountingSettingsStore(std::shared_ptr<int> saves) : saves_(std::move(saves)) {}
+    void saveSettings() override { ++*saves_; }
+
+  private:
+    std::shared_ptr<int> saves_;
+};
+
+QString configText(const TestConfig& config) {
+    const auto boolean = [](bool value) { return value ? "True" : "False"; };
+    return QStringLiteral("[Model]\nModCnt=3\n"
+                          "0=NV-450\n1=450\n2=470\n3=50\n"
+                          "4=NV-446\n5=446\n6=446\n7=70\n"
+                          "8=NV-136\n9=136\n10=174\n11=33\n"
+                          "[Setting]\nLanguage=%1\nCOM=1\nModel=%2\nValLegal=%3\n"
+                          "OverFreFont=%4\nFreEqual=0\n")
+        .arg(config.language)
+        .arg(config.model)
+        .arg(boolean(config.valLegal), boolean(config.overFreFont));
+}
+
+void writeTestSettings(const QString& home, const TestConfig& config) {
+    const QString settingDir = home + QStringLiteral("/Setting");
+    QDir().mkpath(settingDir);
+    QFile configFile(settingDir + QStringLiteral("/Config_Ravel.ini"));
+    if (configFile.open(QIODevice::WriteOnly | QIODevice::Text))
+        QTextStream(&configFile) << configText(config);
+    const QString shipped =
+        qEnvironmentVariable("NORVEL_DATA_DIR") + QStringLiteral("/Setting/QTDQT_Ravel.ini");
+    QFile::copy(shipped, settingDir + QStringLiteral("/QTDQT_Ravel.ini"));
+}
+
+} // namespace
+
+UiWindow::UiWindow(const TestConfig& config) {
+    writeTestSettings(home_.path(), config);
+    window_ = std::make_unique<frmMain>();
+    window_->setPrompter(std::make_unique<ScriptedPrompter>(prompts_));
+    window_->setSettingsStore(std::make_unique<CountingSettingsStore>(saves_));
+    startUp(*window_, home_.path());
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    if (!QTest::qWaitForWindowActive(window_.get()))
+        qWarning("the test window did not become active");
+    // Start-up saves once; tests count from here.
+    *saves_ = 0;
+}
+
+QLineEdit* UiWindow::cell(int field, int channel) const {
+    return window_->channelGrid()->cell(field, channel);
+}
+
+void UiWindow::pick(QComboBox* list, int position) {
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentIndex(position);
+    emit list->activated(position);
+}
+
+void UiWindow::typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        typeText(box, text);
+}
+
+void UiWindow::leave(QLineEdit* box) {
+    QWidget* elsewhere = box == receive() ? static_cast<QWidget*>(transmit())
+                                          : find<QWidget>(QStringLiteral("cmdConfirm"));
+    elsewhere->setFocus(Qt::TabFocusReason);
+}
+
+void UiWindow::clickOk() {
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdConfirm")), Qt::LeftButton);
+}
+
+void UiWindow::commit(const QString& receiveText, const QString& transmitText) {
+    typeInto(receive(), receiveText);
+    typeInto(transmit(), transmitText);
+    clickOk();
+}
+
+void typeText(QWidget* target, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+} // namespace norvel::test

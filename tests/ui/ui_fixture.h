@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/frm_main.h"
+#include "ui/prompter.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace norvel::test {
+
+struct ShownPrompt {
+    QString title;
+    QString text;
+    PromptIcon icon;
+    bool question;
+};
+
+// What the scripted prompter answers and what it was asked.
+struct PromptScript {
+    QList<bool> answers; // taken in order; a question without an answer gets No
+    QList<ShownPrompt> shown;
+};
+
+// Models of the test configuration: 450-470 MHz, the 446 band and 136-174 MHz.
+enum TestModel { Model450 = 0, Model446 = 1, Model136 = 2 };
+
+struct TestConfig {
+    int language = kEnglish;
+    bool valLegal = true;
+    bool overFreFont = true;
+    int model = Model450;
+};
+
+// A started main window on a temporary program folder, with scripted message boxes and
+// a counting settings store; shown and active, so that focus moves as for a user.
+class UiWindow {
+  public:
+    explicit UiWindow(const TestConfig& config = {});
+
+    frmMain& window() { return *window_; }
+    PromptScript& prompts() { return *prompts_; }
+    int settingsSaves() const { return *saves_; }
+
+    template <typename Widget> Widget* find(const QString& name) const {
+        return window_->findChild<Widget*>(name);
+    }
+    QLineEdit* receive() const { return find<QLineEdit>(QStringLiteral("txtReceFre")); }
+    QLineEdit* transmit() const { return find<QLineEdit>(QStringLiteral("txtTransFre")); }
+    QLineEdit* cell(int field, int channel) const;
+    QComboBox* list(const char* name) const { return find<QComboBox>(QString::fromLatin1(name)); }
+
+    // User actions.
+    void pick(QComboBox* list, int position);
+    void pickChannel(int channel) { pick(list("cboChSel"), channel); }
+    void typeInto(QLineEdit* box, const QString& text); // replaces the box's text
+    void leave(QLineEdit* box);                         // moves the focus elsewhere
+    void clickOk();
+    // Types both frequencies and commits the channel being edited.
+    void commit(const QString& receive, const QString& transmit);
+
+  private:
+    QTemporaryDir home_;
+    std::shared_ptr<PromptScript> prompts_ = std::make_shared<PromptScript>();
+    std::shared_ptr<int> saves_ = std::make_shared<int>(0);
+    std::unique_ptr<frmMain> window_;
+};
+
+// Types each character as its own key event, which works for any text.
+void typeText(QWidget* target, const QString& text);
+
+} // namespace norvel::test
