@@ -97,6 +97,12 @@ void UiWindow::typeInto(QLineEdit* box, const QString& text) {
         typeText(box, text);
 }
 
+void UiWindow::pasteInto(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    box->insert(text);
+}
+
 void UiWindow::leave(QLineEdit* box) {
     QWidget* elsewhere = box == receive() ? static_cast<QWidget*>(transmit())
                                           : find<QWidget>(QStringLiteral("cmdConfirm"));

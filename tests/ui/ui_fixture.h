@@ -56,7 +56,8 @@ class UiWindow {
     // User actions.
     void pick(QComboBox* list, int position);
     void pickChannel(int channel) { pick(list("cboChSel"), channel); }
-    void typeInto(QLineEdit* box, const QString& text); // replaces the box's text
+    void typeInto(QLineEdit* box, const QString& text);  // replaces the box's text
+    void pasteInto(QLineEdit* box, const QString& text); // the same in one edit
     void leave(QLineEdit* box);                         // moves the focus elsewhere
     void clickOk();
     // Types both frequencies and commits the channel being edited.
