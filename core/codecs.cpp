@@ -87,7 +87,9 @@ FrequencyWord encodeFrequency(double mhz, bool isTransmit) {
     // Digit pairs from the top down, each remainder rounded through its text as the radio
     // format was defined; for raster values this is exactly N = round(f * 100000).
     const int hundredsTens = wholePart(roundHalfEven(f * 100000) / 1000000);
-    const double belowTens = readBack(formatFixed(f - 10 * hundredsTens, 5));
+    // A tie that rounds the top pair up leaves a remainder of -0.00001, which would store
+    // 0xFF as the lowest pair; the rounded-up frequency has nothing below its top pair.
+    const double belowTens = std::max(0.0, readBack(formatFixed(f - 10 * hundredsTens, 5)));
     const int unitsTenths = wholePart(roundHalfEven(belowTens * 100000) / 10000);
     const double belowTenths = readBack(formatFixed((belowTens * 10 - unitsTenths) * 10000, 0));
     const int kiloHertz = wholePart(belowTenths / 100);

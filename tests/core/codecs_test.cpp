@@ -63,6 +63,7 @@ TEST(EncodeFrequency, WorkedExamplesAndRangeReplacement) {
         {450.000004, false, {0x00, 0x00, 0x00, 0x45}}, // rounded to 10 Hz
         {450.000006, false, {0x01, 0x00, 0x00, 0x45}},
         {109.999996, false, {0x00, 0x00, 0x00, 0x11}}, // rounding carries into the top pair
+        {109.999995, false, {0x00, 0x00, 0x00, 0x11}}, // a tie there must not store 0xFF
     };
     for (const auto& c : cases) {
         EXPECT_EQ(encodeFrequency(c.mhz, c.isTransmit), c.word) << c.mhz;
