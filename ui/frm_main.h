@@ -62,6 +62,7 @@ class frmMain : public QMainWindow {
 
     const ChannelTable& channelTable() const { return gdblChData; }
     const Catalogue& catalogue() const { return catalogue_; }
+    const FunctionSettings& functionDefaults() const { return defaults_; }
     int currentChannel() const { return gintChSel; }
     ChannelGridWidget* channelGrid() const { return grid_; }
 

@@ -1,11 +1,11 @@
+#include "core/channel_table.h"
+#include "ui_fixture.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
-
-#include "core/channel_table.h"
-#include "ui_fixture.h"
 
 using namespace norvel;
 using namespace norvel::test;
@@ -17,7 +17,9 @@ const QColor kCommittedBackground(0xE7, 0xDC, 0xCA);
 const QColor kEmptyBackground(0xDF, 0xCE, 0xCA);
 const QColor kRed(255, 0, 0);
 
-QColor background(const QLineEdit* cell) { return cell->palette().color(QPalette::Base); }
+QColor background(const QLineEdit* cell) {
+    return cell->palette().color(QPalette::Base);
+}
 
 ChannelRow row(std::initializer_list<double> values) {
     ChannelRow result;

@@ -1,15 +1,17 @@
-#include <QCheckBox>
-#include <QTest>
-
 #include "core/channel_table.h"
 #include "ui_fixture.h"
+
+#include <QCheckBox>
+#include <QTest>
 
 using namespace norvel;
 using namespace norvel::test;
 
 namespace {
 
-QColor textColour(const QLineEdit* box) { return box->palette().color(QPalette::Text); }
+QColor textColour(const QLineEdit* box) {
+    return box->palette().color(QPalette::Text);
+}
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
@@ -70,13 +72,18 @@ void FrequencyEntryTest::emptyingDisablesAndDigitReenables() {
 void FrequencyEntryTest::pastedTextNeverCrashes_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("sign") << "-450" << "";
-    QTest::newRow("exponent") << "4.5e2" << "";
-    QTest::newRow("comma") << "450,5" << "";
-    QTest::newRow("two points") << "450..1" << "";
+    QTest::newRow("sign") << "-450"
+                          << "";
+    QTest::newRow("exponent") << "4.5e2"
+                              << "";
+    QTest::newRow("comma") << "450,5"
+                           << "";
+    QTest::newRow("two points") << "450..1"
+                                << "";
     QTest::newRow("full-width digits") << QStringLiteral("４５０") << "";
     QTest::newRow("chinese") << QStringLiteral("频率") << "";
-    QTest::newRow("blank") << " 450" << "";
+    QTest::newRow("blank") << " 450"
+                           << "";
     QTest::newRow("400 digits") << QString(400, QLatin1Char('9')) << QString(400, QLatin1Char('9'));
 }
 
@@ -98,13 +105,20 @@ void FrequencyEntryTest::leavingBoxSnapsToRaster_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("below half step") << int(Model450) << "450.006" << "450.00000";
-    QTest::newRow("tie to even step") << int(Model450) << "450.00625" << "450.00000";
-    QTest::newRow("tie to odd step rounds up") << int(Model450) << "450.01875" << "450.02500";
-    QTest::newRow("high edge") << int(Model450) << "470" << "470.00000";
-    QTest::newRow("short text") << int(Model450) << "450.1" << "450.10000";
-    QTest::newRow("446 raster") << int(Model446) << "446.05" << "446.05625";
-    QTest::newRow("446 below band") << int(Model446) << "446.0" << "446.00625";
+    QTest::newRow("below half step") << int(Model450) << "450.006"
+                                     << "450.00000";
+    QTest::newRow("tie to even step") << int(Model450) << "450.00625"
+                                      << "450.00000";
+    QTest::newRow("tie to odd step rounds up") << int(Model450) << "450.01875"
+                                               << "450.02500";
+    QTest::newRow("high edge") << int(Model450) << "470"
+                               << "470.00000";
+    QTest::newRow("short text") << int(Model450) << "450.1"
+                                << "450.10000";
+    QTest::newRow("446 raster") << int(Model446) << "446.05"
+                                << "446.05625";
+    QTest::newRow("446 below band") << int(Model446) << "446.0"
+                                    << "446.00625";
 }
 
 void FrequencyEntryTest::leavingBoxSnapsToRaster() {
@@ -152,7 +166,8 @@ void FrequencyEntryTest::outOfBandIsRefusedWithMessage() {
     QCOMPARE(ui.prompts().shown.size(), 1);
     const ShownPrompt& prompt = ui.prompts().shown.first();
     QCOMPARE(prompt.text, message);
-    QCOMPARE(prompt.title, language == kChinese ? QStringLiteral("提示") : QStringLiteral("Notice"));
+    QCOMPARE(prompt.title,
+             language == kChinese ? QStringLiteral("提示") : QStringLiteral("Notice"));
     QCOMPARE(prompt.icon, PromptIcon::Critical);
     QVERIFY(!prompt.question);
     QVERIFY(box->text().isEmpty());
@@ -186,10 +201,14 @@ void FrequencyEntryTest::warningModeKeepsAndColours() {
 void FrequencyEntryTest::bandCheckingOffUsesLowEdge_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("below 100") << "95" << "450.00000";
-    QTest::newRow("1200") << "1200" << "450.00000";
-    QTest::newRow("in range, off raster") << "455.006" << "455.00000";
-    QTest::newRow("outside band, storable") << "480" << "480.00000";
+    QTest::newRow("below 100") << "95"
+                               << "450.00000";
+    QTest::newRow("1200") << "1200"
+                          << "450.00000";
+    QTest::newRow("in range, off raster") << "455.006"
+                                          << "455.00000";
+    QTest::newRow("outside band, storable") << "480"
+                                            << "480.00000";
 }
 
 void FrequencyEntryTest::bandCheckingOffUsesLowEdge() {

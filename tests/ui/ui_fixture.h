@@ -58,7 +58,7 @@ class UiWindow {
     void pickChannel(int channel) { pick(list("cboChSel"), channel); }
     void typeInto(QLineEdit* box, const QString& text);  // replaces the box's text
     void pasteInto(QLineEdit* box, const QString& text); // the same in one edit
-    void leave(QLineEdit* box);                         // moves the focus elsewhere
+    void leave(QLineEdit* box);                          // moves the focus elsewhere
     void clickOk();
     // Types both frequencies and commits the channel being edited.
     void commit(const QString& receive, const QString& transmit);
