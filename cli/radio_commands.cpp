@@ -1,15 +1,140 @@
-#include <QTextStream>
-
+#include "cli/cli_options.h"
+#include "cli/cli_settings.h"
 #include "cli/commands.h"
+#include "cli/decoding.h"
+#include "cli/session_reporter.h"
+#include "config/catalogue_loader.h"
+#include "core/data_file.h"
+#include "link/port_map.h"
+#include "link/qt_serial_line.h"
+#include "link/radio_session.h"
 
-// Placeholder until the radio link lands.
+#include <QFileInfo>
+#include <algorithm>
+
 namespace norvel::cli {
-int runRead(const QStringList&) {
-    QTextStream(stderr) << "norvel-cli: read is not available yet\n";
-    return 2;
+
+namespace {
+
+const OptionSpec kPortOption{QStringLiteral("--port")};
+const OptionSpec kSettingsOption{QStringLiteral("--settings")};
+const OptionSpec kOutputOption{QStringLiteral("-o")};
+const OptionSpec kRawOption{QStringLiteral("--raw"), false};
+
+// Arguments, settings and device of a radio command.
+struct RadioCommand {
+    CommandLine line;
+    LoadedSettings settings;
+    QString device; // empty: the port number is outside 1 to 16
+};
+
+std::optional<RadioCommand> prepare(const QStringList& args, QList<OptionSpec> options,
+                                    const QStringList& positional, int& exitCode) {
+    QString error;
+    options << kPortOption << kSettingsOption;
+    auto line = parseCommandLine(args, options, &error);
+    if (!line || !expectPositional(*line, positional, &error)) {
+        exitCode = fail(error, kExitUsage);
+        return std::nullopt;
+    }
+    const auto port = line->value(kPortOption.name);
+    if (!port) {
+        exitCode = fail(QStringLiteral("missing --port PORT"), kExitUsage);
+        return std::nullopt;
+    }
+    const QString folder = settingsFolder(*line);
+    auto settings = loadSettings(folder, &error);
+    if (!settings) {
+        exitCode = fail(error);
+        return std::nullopt;
+    }
+    const QString device = resolvePortArgument(*port, PortMap(SettingsFiles(folder).config));
+    return RadioCommand{std::move(*line), std::move(*settings), device};
 }
-int runWrite(const QStringList&) {
-    QTextStream(stderr) << "norvel-cli: write is not available yet\n";
-    return 2;
+
+// The state the program starts in; a read's handshake encodes it, and the radio then
+// overwrites everything that it encoded.
+Programming startProgramming(const LoadedSettings& settings) {
+    return decodeFromStart(InitMatrixCode(), settings, 0, GridTexts{}).programming;
 }
+
+// What the program would save after this read: the decoded programming, encoded again.
+std::optional<RadioImage> reencoded(const RadioImage& read, const LoadedSettings& settings) {
+    const DecodeResult decoded = decodeFromStart(read, settings, 0, GridTexts{});
+    if (!decoded.complete()) {
+        fail(QStringLiteral("the radio's data was decoded only in part (%1); --raw saves it "
+                            "as read")
+                 .arg(decodeStopReason(decoded, read)));
+    }
+    const EncodeResult encoded = SetConvert(decoded.programming, settings.catalogue);
+    if (!encoded.image) {
+        fail(QStringLiteral("the radio's data cannot be encoded again; --raw saves it as read"));
+    }
+    return encoded.image;
+}
+
+RadioImage behindBlankHeader(const RadioImage& read) {
+    RadioImage image = InitMatrixCode();
+    std::copy(read.begin() + kImageHeaderSize, read.end(), image.begin() + kImageHeaderSize);
+    return image;
+}
+
+} // namespace
+
+int runWrite(const QStringList& args) {
+    int exitCode = 0;
+    const auto command = prepare(args, {}, {QStringLiteral("FILE.dat")}, exitCode);
+    if (!command) {
+        return exitCode;
+    }
+    const QString path = command->line.positional().first();
+    QString error;
+    const auto image = readImage(path, &error);
+    if (!image) {
+        return fail(error);
+    }
+    // Writing a half-decoded file would put empty channels into the radio.
+    const DecodeResult decoded = decodeFromStart(*image, command->settings, 0, GridTexts{});
+    if (!decoded.complete()) {
+        return fail(QStringLiteral("%1 was decoded only in part, so it is not written: %2")
+                        .arg(path, decodeStopReason(decoded, *image)));
+    }
+    QtSerialLine line;
+    SessionReporter reporter(QStringLiteral("Writing"));
+    RadioSession session(line, reporter);
+    const SessionOutcome outcome =
+        session.WriteFre(command->device, decoded.programming, command->settings.catalogue);
+    return outcome == SessionOutcome::Success ? 0 : kExitFailure;
+}
+
+int runRead(const QStringList& args) {
+    int exitCode = 0;
+    const auto command = prepare(args, {kOutputOption, kRawOption}, {}, exitCode);
+    if (!command) {
+        return exitCode;
+    }
+    const auto output = command->line.value(kOutputOption.name);
+    if (!output) {
+        return fail(QStringLiteral("missing -o FILE.dat"), kExitUsage);
+    }
+    QtSerialLine line;
+    SessionReporter reporter(QStringLiteral("Reading"));
+    RadioSession session(line, reporter);
+    const SessionOutcome outcome = session.ReadFre(
+        command->device, startProgramming(command->settings), command->settings.catalogue);
+    if (outcome != SessionOutcome::Success) {
+        return kExitFailure;
+    }
+    const auto image = command->line.flag(kRawOption.name)
+                           ? std::optional(behindBlankHeader(session.image()))
+                           : reencoded(session.image(), command->settings);
+    if (!image) {
+        return kExitFailure;
+    }
+    if (writeDataFile(QFileInfo(*output).filesystemFilePath(), *image) != DataFileError::None) {
+        return fail(QStringLiteral("cannot write %1").arg(*output));
+    }
+    return 0;
+}
+
 } // namespace norvel::cli

@@ -4,32 +4,15 @@
 #include "sim_process.h"
 #include "test_programming.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace norvel;
 using namespace norvel::testing;
 
 namespace {
-
-// QSerialPort and QProcess want an application object on the main thread.
-class QtApplication : public ::testing::Environment {
-  public:
-    void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[16] = "link_end_to_end";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const kQtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 QByteArray imageBytes(const RadioImage& image, int from, int to) {
     return QByteArray(reinterpret_cast<const char*>(image.data()) + from, to - from);

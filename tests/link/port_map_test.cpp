@@ -1,5 +1,4 @@
 #include "config/private_profile.h"
-#include "link/port_access_advice.h"
 #include "link/port_map.h"
 
 #include <QFile>
@@ -87,16 +86,6 @@ TEST_F(PortMapTest, PortArgumentsAreNumbersComNamesOrPaths) {
     }
 }
 
-#endif
-
-#ifdef Q_OS_LINUX
-TEST(PortAccessAdvice, NamesTheDeviceAndTheGroupToJoin) {
-    for (const int language : {1, 2}) {
-        const QString advice = portAccessAdvice(QStringLiteral("/dev/norvel-missing"), language);
-        EXPECT_TRUE(advice.contains(QLatin1String("/dev/norvel-missing"))) << language;
-        EXPECT_TRUE(advice.contains(QLatin1String("usermod -aG dialout"))) << language;
-    }
-}
 #endif
 
 } // namespace

@@ -1,0 +1,81 @@
+#include "cli/session_reporter.h"
+
+#include <QTextStream>
+#include <cmath>
+#include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#define isatty _isatty
+#else
+#include <unistd.h>
+#endif
+
+#include "cli/cli_options.h"
+#include "core/interface_texts.h"
+
+namespace norvel::cli {
+
+namespace {
+
+constexpr int kBarWidth = 30;
+
+QString englishText(TextId id) {
+    return QString::fromUtf8(interfaceText(id, kEnglish));
+}
+
+QString progressLine(const QString& activity, int done, int total) {
+    const int filled = done * kBarWidth / total;
+    const int percent = int(std::lround(100.0 * done / total));
+    return QStringLiteral("\r%1 [%2%3] %4%")
+        .arg(activity, QString(filled, QLatin1Char('#')),
+             QString(kBarWidth - filled, QLatin1Char('.')))
+        .arg(percent, 3);
+}
+
+} // namespace
+
+SessionReporter::SessionReporter(QString activity)
+    : activity_(std::move(activity)), showProgress_(isatty(fileno(stderr)) != 0) {}
+
+void SessionReporter::portNotSet() {
+    fail(englishText(TextId::gstrMsgSetPort));
+}
+
+void SessionReporter::portOpenFailed(const PortOpenFailure& failure) {
+    fail(englishText(TextId::gstrMsgPortFail));
+    fail(QStringLiteral("%1: %2").arg(failure.device, failure.systemText));
+    if (failure.reason == LineError::PermissionDenied) {
+        fail(englishText(TextId::gstrMsgPortPermission));
+    }
+}
+
+// Counts the block being framed as done, as the program's progress text does.
+void SessionReporter::progress(int framed, int total) {
+    if (showProgress_) {
+        QTextStream(stderr) << progressLine(activity_, framed + 1, total);
+        progressShown_ = true;
+    }
+}
+
+void SessionReporter::cannotEncode(EncodeError) {
+    endProgressLine();
+    fail(englishText(TextId::gstrMsgEncodeFail));
+}
+
+void SessionReporter::communicationFailed() {
+    endProgressLine();
+    fail(englishText(TextId::gstrMsgCommunErr));
+}
+
+void SessionReporter::communicationSucceeded() {
+    endProgressLine();
+}
+
+void SessionReporter::endProgressLine() {
+    if (progressShown_) {
+        QTextStream(stderr) << '\n';
+        progressShown_ = false;
+    }
+}
+
+} // namespace norvel::cli
