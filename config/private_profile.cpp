@@ -92,9 +92,7 @@ bool PrivateProfile::write(const QString& section, const QString& key, const QSt
     if (!toSet || !original) {
         return false;
     }
-    const bool written = replaceFile(filePath_, profile::withKeySet(*original, *toSet));
-    profile::forgetProfileIndex(filePath_);
-    return written;
+    return replaceFile(filePath_, profile::withKeySet(*original, *toSet));
 }
 
 } // namespace norvel

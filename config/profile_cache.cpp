@@ -2,9 +2,7 @@
 
 #include "config/profile_lines.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 
 namespace norvel::profile {
@@ -12,8 +10,7 @@ namespace norvel::profile {
 namespace {
 
 struct CachedIndex {
-    qint64 size = -1;
-    QDateTime modified;
+    QByteArray bytes;
     std::shared_ptr<const ProfileIndex> index;
 };
 
@@ -37,39 +34,26 @@ std::shared_ptr<const ProfileIndex> buildIndex(const QByteArray& bytes) {
     return index;
 }
 
-std::shared_ptr<const ProfileIndex> emptyIndex() {
-    static const auto empty = std::make_shared<const ProfileIndex>();
-    return empty;
-}
-
 } // namespace
 
 std::shared_ptr<const ProfileIndex> profileIndex(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        return emptyIndex();
-    }
-    const QMutexLocker lock(&cacheMutex);
-    const auto cached = cache.constFind(path);
-    if (cached != cache.constEnd() && cached->size == info.size() &&
-        cached->modified == info.lastModified()) {
-        return cached->index;
-    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return emptyIndex();
+        static const auto empty = std::make_shared<const ProfileIndex>();
+        return empty;
+    }
+    const QByteArray bytes = file.readAll();
+    const QMutexLocker lock(&cacheMutex);
+    const auto cached = cache.constFind(path);
+    if (cached != cache.constEnd() && cached->bytes == bytes) {
+        return cached->index;
     }
     if (cache.size() >= kMaxCachedFiles) {
         cache.clear();
     }
-    CachedIndex entry{info.size(), info.lastModified(), buildIndex(file.readAll())};
+    const CachedIndex entry{bytes, buildIndex(bytes)};
     cache.insert(path, entry);
     return entry.index;
-}
-
-void forgetProfileIndex(const QString& path) {
-    const QMutexLocker lock(&cacheMutex);
-    cache.remove(path);
 }
 
 } // namespace norvel::profile

@@ -10,12 +10,9 @@ namespace norvel::profile {
 // the first key of a name within it win, as writes change those same lines.
 using ProfileIndex = QHash<QString, QHash<QString, QString>>;
 
-// The index of a file, parsed again only when its size or modification time changed,
-// so that start-up can read hundreds of keys without reparsing each time. A missing or
-// unreadable file gives an empty index. Safe to call from any thread.
+// The index of a file as it is now. The file is read every time, but parsed again only
+// when its bytes changed, so start-up reads hundreds of keys quickly and never sees a
+// stale value. A missing or unreadable file gives an empty index. Safe from any thread.
 std::shared_ptr<const ProfileIndex> profileIndex(const QString& path);
-
-// Drops the cached index after this program wrote the file.
-void forgetProfileIndex(const QString& path);
 
 } // namespace norvel::profile

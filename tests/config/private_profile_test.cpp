@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileRead,
 TEST(ProfileRead, MissingFileGivesDefaults) {
     const PrivateProfile profile(QDir::temp().filePath("norvel-no-such-file.ini"));
     EXPECT_EQ(profile.read("Model", "ModCnt", "4", 1), "4");
+    EXPECT_EQ(PrivateProfile(QDir::tempPath()).read("Model", "ModCnt", "4", 1), "4");
 }
 
 TEST(ProfileRead, FirstSectionAndFirstKeyOfANameWin) {
@@ -62,8 +63,8 @@ TEST(ProfileRead, FirstSectionAndFirstKeyOfANameWin) {
 TEST(ProfileRead, SeesChangesMadeByOthers) {
     const TempProfile file("[A]\nk=1\n");
     EXPECT_EQ(file.profile().read("A", "k", "", 5), "1");
-    file.write("[A]\nk=22\n");
-    EXPECT_EQ(file.profile().read("A", "k", "", 5), "22");
+    file.write("[A]\nk=2\n"); // same size, most likely the same modification time
+    EXPECT_EQ(file.profile().read("A", "k", "", 5), "2");
 }
 
 struct WriteCase {
