@@ -24,13 +24,14 @@ QHash<QString, CachedIndex> cache;
 std::shared_ptr<const ProfileIndex> buildIndex(const QByteArray& bytes) {
     auto index = std::make_shared<ProfileIndex>();
     QHash<QString, QString>* keys = nullptr;
-    for (const ProfileLine& line : scanLines(bytes)) {
+    scanLines(bytes, [&](const ProfileLine& line) {
         if (line.kind == LineKind::Section) {
             keys = index->contains(line.name) ? nullptr : &(*index)[line.name];
         } else if (line.kind == LineKind::Key && keys && !keys->contains(line.name)) {
             keys->insert(line.name, line.value);
         }
-    }
+        return true;
+    });
     return index;
 }
 

@@ -2,14 +2,45 @@
 
 #include "config/profile_lines.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace norvel::profile {
 
 namespace {
 
-using Lines = std::vector<ProfileLine>;
+// Where the key goes: its present value, or the end of the last line of its section that
+// is not blank (so that blank lines before the next section stay below the added key).
+struct KeyPlace {
+    bool sectionFound = false;
+    qsizetype insertAt = 0;
+    qsizetype valueBegin = -1;
+    qsizetype valueEnd = -1;
+};
+
+KeyPlace findKeyPlace(const QByteArray& bytes, const QString& section, const QString& key) {
+    KeyPlace place;
+    scanLines(bytes, [&](const ProfileLine& line) {
+        if (line.kind == LineKind::Section) {
+            if (place.sectionFound) {
+                return false;
+            }
+            place.sectionFound = line.name == section;
+            place.insertAt = line.end;
+            return true;
+        }
+        if (!place.sectionFound) {
+            return true;
+        }
+        if (line.kind == LineKind::Key && line.name == key) {
+            place.valueBegin = line.valueBegin;
+            place.valueEnd = line.contentEnd;
+            return false;
+        }
+        if (!line.blank) {
+            place.insertAt = line.end;
+        }
+        return true;
+    });
+    return place;
+}
 
 QByteArray lineBreakOf(const QByteArray& bytes) {
     const qsizetype newline = bytes.indexOf('\n');
@@ -27,57 +58,23 @@ QByteArray inserted(const QByteArray& bytes, qsizetype position, const QByteArra
     return (afterUnterminatedLine ? lineBreak : QByteArray()) + lines;
 }
 
-Lines::const_iterator findSection(const Lines& lines, const QString& section) {
-    return std::find_if(lines.begin(), lines.end(), [&](const ProfileLine& line) {
-        return line.kind == LineKind::Section && line.name == section;
-    });
-}
-
-Lines::const_iterator sectionEnd(Lines::const_iterator header, const Lines& lines) {
-    return std::find_if(std::next(header), lines.end(),
-                        [](const ProfileLine& line) { return line.kind == LineKind::Section; });
-}
-
-// The last line of the section that is not blank, so that blank lines separating it from
-// the next section stay below the added key.
-const ProfileLine& lastFilledLine(Lines::const_iterator header, Lines::const_iterator end,
-                                  const QByteArray& bytes) {
-    auto last = header;
-    for (auto line = header; line != end; ++line) {
-        if (!QByteArrayView(bytes)
-                 .sliced(line->begin, line->contentEnd - line->begin)
-                 .trimmed()
-                 .isEmpty()) {
-            last = line;
-        }
-    }
-    return *last;
-}
-
 } // namespace
 
 QByteArray withKeySet(const QByteArray& original, const KeyAssignment& assignment) {
-    const Lines lines = scanLines(original);
+    const KeyPlace place =
+        findKeyPlace(original, foldName(assignment.section), foldName(assignment.key));
     const QByteArray lineBreak = lineBreakOf(original);
     const QByteArray keyLine = assignment.keyBytes + '=' + assignment.valueBytes + lineBreak;
     QByteArray bytes = original;
-
-    const auto header = findSection(lines, foldName(assignment.section));
-    if (header == lines.end()) {
+    if (!place.sectionFound) {
         const QByteArray sectionLines = '[' + assignment.sectionBytes + ']' + lineBreak + keyLine;
         return bytes + inserted(bytes, bytes.size(), sectionLines, lineBreak);
     }
-    const auto end = sectionEnd(header, lines);
-    const QString key = foldName(assignment.key);
-    const auto existing = std::find_if(std::next(header), end, [&](const ProfileLine& line) {
-        return line.kind == LineKind::Key && line.name == key;
-    });
-    if (existing != end) {
-        return bytes.replace(existing->valueBegin, existing->contentEnd - existing->valueBegin,
+    if (place.valueBegin >= 0) {
+        return bytes.replace(place.valueBegin, place.valueEnd - place.valueBegin,
                              assignment.valueBytes);
     }
-    const ProfileLine& last = lastFilledLine(header, end, original);
-    return bytes.insert(last.end, inserted(bytes, last.end, keyLine, lineBreak));
+    return bytes.insert(place.insertAt, inserted(bytes, place.insertAt, keyLine, lineBreak));
 }
 
 } // namespace norvel::profile

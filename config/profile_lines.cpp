@@ -27,10 +27,12 @@ bool parseSection(const QByteArray& bytes, GbkDecoder& decoder, ProfileLine& lin
 // In code page 936 the byte '=' is never part of a two-byte character, so the first
 // '=' byte is the separator in the text as well as in the bytes.
 void parseKey(const QByteArray& bytes, GbkDecoder& decoder, ProfileLine& line) {
-    const qsizetype equals = bytes.indexOf('=', line.begin);
-    if (equals < 0 || equals >= line.contentEnd) {
+    const qsizetype offset =
+        QByteArrayView(bytes).sliced(line.begin, line.contentEnd - line.begin).indexOf('=');
+    if (offset < 0) {
         return;
     }
+    const qsizetype equals = line.begin + offset;
     const QString name =
         foldName(decoder.decode(QByteArrayView(bytes).sliced(line.begin, equals - line.begin)));
     if (name.isEmpty()) {
@@ -54,6 +56,8 @@ ProfileLine locateLine(const QByteArray& bytes, qsizetype begin) {
     if (newline > begin && bytes[newline - 1] == '\r') {
         --line.contentEnd;
     }
+    line.blank =
+        QByteArrayView(bytes).sliced(line.begin, line.contentEnd - line.begin).trimmed().isEmpty();
     return line;
 }
 
@@ -63,18 +67,18 @@ QString foldName(const QString& name) {
     return name.trimmed().toCaseFolded();
 }
 
-std::vector<ProfileLine> scanLines(const QByteArray& bytes) {
-    std::vector<ProfileLine> lines;
+void scanLines(const QByteArray& bytes, const std::function<bool(const ProfileLine&)>& visit) {
     GbkDecoder decoder;
     for (qsizetype begin = 0; begin < bytes.size();) {
         ProfileLine line = locateLine(bytes, begin);
         if (!parseSection(bytes, decoder, line)) {
             parseKey(bytes, decoder, line);
         }
+        if (!visit(line)) {
+            return;
+        }
         begin = line.end;
-        lines.push_back(std::move(line));
     }
-    return lines;
 }
 
 } // namespace norvel::profile

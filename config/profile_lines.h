@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <vector>
+#include <functional>
 
 namespace norvel::profile {
 
@@ -16,13 +16,15 @@ struct ProfileLine {
     qsizetype end = 0;        // after the line break
     qsizetype valueBegin = 0; // Key: first byte after the '='
     LineKind kind = LineKind::Other;
-    QString name;  // Section or Key: trimmed and case-folded
-    QString value; // Key: trimmed
+    bool blank = false; // nothing but blanks
+    QString name;       // Section or Key: trimmed and case-folded
+    QString value;      // Key: trimmed
 };
 
 // Section and key names match without regard to case or surrounding blanks.
 QString foldName(const QString& name);
 
-std::vector<ProfileLine> scanLines(const QByteArray& bytes);
+// Calls `visit` with each line in order until it returns false.
+void scanLines(const QByteArray& bytes, const std::function<bool(const ProfileLine&)>& visit);
 
 } // namespace norvel::profile
