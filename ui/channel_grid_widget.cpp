@@ -55,7 +55,6 @@ void ChannelGridWidget::addHeadings() {
         auto* label = new QLabel(this);
         label->setObjectName(heading.name);
         label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(true);
         if (heading.field >= 0 && heading.field < kVisibleFields)
             grid->addWidget(label, 0, heading.field + 1);
         else
@@ -69,7 +68,6 @@ void ChannelGridWidget::addRows() {
         auto* rowLabel = new QLabel(QString::number(channel + 1), this);
         rowLabel->setObjectName(QStringLiteral("lblChannel(%1)").arg(channel));
         rowLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        rowLabel->setAutoFillBackground(true);
         rowLabel->setContentsMargins(0, 0, 6, 0);
         grid->addWidget(rowLabel, channel + 1, 0);
         for (int field = 0; field < kFieldCount; ++field) {

@@ -148,10 +148,10 @@ void setCaption(QWidget* control, const QString& caption) {
         button->setText(caption);
 }
 
+// Labels and check boxes stay transparent, so they blend with the frame they sit on.
 void setFullColour(QWidget* control, const QColor& colour) {
     setPaletteColour(control, QPalette::Window, colour);
     setPaletteColour(control, QPalette::Button, colour);
-    control->setAutoFillBackground(true);
 }
 
 } // namespace

@@ -25,9 +25,7 @@ template <typename Widget> Widget* named(Widget* widget, const char* name) {
 }
 
 QLabel* label(const char* name, QWidget* parent) {
-    auto* caption = named(new QLabel(parent), name);
-    caption->setAutoFillBackground(true);
-    return caption;
+    return named(new QLabel(parent), name);
 }
 
 QComboBox* list(const char* name, QWidget* parent) {
@@ -157,7 +155,7 @@ QWidget* frmMain::buildChannelEditFrame() {
     channelRow->addWidget(vsbSelCH);
 
     // The frequency boxes keep their own font whatever the language.
-    const QFont frequencyFont(gstrFontEng, 11);
+    const QFont frequencyFont(gstrFontEng, 10);
     txtReceFre = named(new QLineEdit(frame), "txtReceFre");
     txtTransFre = named(new QLineEdit(frame), "txtTransFre");
     for (QLineEdit* box : {txtReceFre, txtTransFre})

@@ -1,6 +1,7 @@
 #include "core/channel_table.h"
 #include "ui_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -70,6 +71,15 @@ void CommitAndGridTest::enterInReceiveBoxCommits() {
     QCOMPARE(ui.window().channelTable()[0][ReceFre], 460.0);
     QCOMPARE(ui.cell(ReceFre, 0)->text(), QStringLiteral("460.00000"));
     QCOMPARE(QApplication::focusWidget(), ui.receive());
+
+    // Enter in an open list picks the item and commits nothing.
+    QComboBox* decode = ui.list("cboReceQTSel");
+    ui.typeInto(ui.receive(), QStringLiteral("461"));
+    decode->showPopup();
+    QTest::keyClick(decode->view(), Qt::Key_Down);
+    QTest::keyClick(decode->view(), Qt::Key_Return);
+    QCOMPARE(decode->currentIndex(), 1);
+    QCOMPARE(ui.window().channelTable()[0][ReceFre], 460.0);
 }
 
 // Position 0 ("None") and -1 (nothing selected) stay apart.

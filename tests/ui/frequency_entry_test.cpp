@@ -30,6 +30,7 @@ class FrequencyEntryTest : public QObject {
     void leavingBoxSnapsToRaster();
     void outOfBandIsRefusedWithMessage_data();
     void outOfBandIsRefusedWithMessage();
+    void messageTakingFocusIsShownOnce();
     void warningModeKeepsAndColours();
     void bandCheckingOffUsesLowEdge_data();
     void bandCheckingOffUsesLowEdge();
@@ -172,6 +173,15 @@ void FrequencyEntryTest::outOfBandIsRefusedWithMessage() {
     QVERIFY(!prompt.question);
     QVERIFY(box->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), box);
+}
+
+void FrequencyEntryTest::messageTakingFocusIsShownOnce() {
+    UiWindow ui({.overFreFont = false});
+    ui.prompts().takesFocus = true;
+    ui.typeInto(ui.receive(), QStringLiteral("480"));
+    QTest::keyClick(ui.receive(), Qt::Key_Return); // checks the box that has the focus
+    QCOMPARE(ui.prompts().shown.size(), 1);
+    QVERIFY(ui.receive()->text().isEmpty());
 }
 
 void FrequencyEntryTest::warningModeKeepsAndColours() {

@@ -19,6 +19,8 @@ class ScriptedPrompter : public Prompter {
 
     void inform(const QString& title, const QString& text, PromptIcon icon) override {
         script_->shown.append({title, text, icon, false});
+        if (script_->takesFocus && QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
     }
     bool askYesNo(const QString& title, const QString& text, PromptIcon icon) override {
         script_->shown.append({title, text, icon, true});

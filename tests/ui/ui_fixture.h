@@ -23,6 +23,7 @@ struct ShownPrompt {
 struct PromptScript {
     QList<bool> answers; // taken in order; a question without an answer gets No
     QList<ShownPrompt> shown;
+    bool takesFocus = false; // a message takes the keyboard focus, as a real dialog does
 };
 
 // Models of the test configuration: 450-470 MHz, the 446 band and 136-174 MHz.
