@@ -35,7 +35,7 @@ bool QtSerialLine::open(const QString& device) {
     port_.setPortName(device);
     configureLine();
     if (!port_.open(QIODevice::ReadWrite)) {
-        record(openFailure(port_.error(), port_.portName()), port_.errorString());
+        record(openFailure(port_.error(), device), port_.errorString());
         return false;
     }
     // A pseudo-terminal has no modem lines; failing to set them is harmless.

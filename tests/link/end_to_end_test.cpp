@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace norvel;
 using namespace norvel::testing;
@@ -77,6 +78,25 @@ TEST_F(EndToEnd, SilentRadioFailsTheHandshakeAfterItsFullWait) {
     EXPECT_GE(clock.elapsed(), 51);
     EXPECT_FALSE(line.isOpen());
     EXPECT_FALSE(observer.lineOpenAtOutcome);
+}
+
+TEST_F(EndToEnd, PortHeldByAnotherLineIsInUse) {
+    SimProcess radio({});
+    QtSerialLine holder;
+    ASSERT_TRUE(holder.open(radio.devicePath()));
+    EXPECT_FALSE(line.open(radio.devicePath()));
+    EXPECT_EQ(line.error(), LineError::InUse);
+}
+
+TEST_F(EndToEnd, UnreadableDeviceIsPermissionDenied) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root may open any device";
+    }
+    QFile device(tempFile("ttyLOCKED"));
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    device.setPermissions(QFileDevice::WriteOwner);
+    EXPECT_FALSE(line.open(device.fileName()));
+    EXPECT_EQ(line.error(), LineError::PermissionDenied);
 }
 
 TEST_F(EndToEnd, MissingDeviceIsReportedAsNotFound) {
