@@ -27,6 +27,7 @@ void ProgrammingProtocol::SolveLeadCode(const Programming& programming, const Ca
                                         Unencodable unencodable) {
     observer_.handshakeStarting();
     gblnCommunErr = false;
+    encodeError_ = EncodeError::None;
     if (!buildImage(programming, catalogue, unencodable)) {
         fail();
         return;
@@ -46,16 +47,15 @@ void ProgrammingProtocol::SolveLeadCode(const Programming& programming, const Ca
 
 bool ProgrammingProtocol::buildImage(const Programming& programming, const Catalogue& catalogue,
                                      Unencodable unencodable) {
-    EncodeResult encoded = SetConvert(programming, catalogue);
-    encodeError_ = encoded.error;
+    const EncodeResult encoded = SetConvert(programming, catalogue);
     if (encoded.image) {
         gbytRadioData = *encoded.image;
         return true;
     }
     if (unencodable == Unencodable::Refuse) {
+        encodeError_ = encoded.error;
         return false;
     }
-    encodeError_ = EncodeError::None;
     gbytRadioData = InitMatrixCode();
     return true;
 }
