@@ -55,7 +55,10 @@ std::optional<RadioCommand> prepare(const QStringList& args, QList<OptionSpec> o
 // The state the program starts in; a read's handshake encodes it, and the radio then
 // overwrites everything that it encoded.
 Programming startProgramming(const LoadedSettings& settings) {
-    return decodeFromStart(InitMatrixCode(), settings, 0, GridTexts{}).programming;
+    Programming programming;
+    programming.model = 0;
+    DefaultParameter(programming.settings, settings.defaults);
+    return programming;
 }
 
 // What the program would save after this read: the decoded programming, encoded again.
