@@ -153,15 +153,15 @@ void frmMain::JudgeFreRange() {
     if (!gblnValLegal)
         return;
     gblnFreLegal = true;
-    const auto checkBox = [this](bool receive, bool& over) {
+    const auto checkOneBox = [this](bool receive, bool& over) {
         gblnCheckRece = receive;
         DetValLegal(gblnCheckRece);
         QLineEdit* box = receive ? txtReceFre : txtTransFre;
         over = !gblnFreLegal;
         setPaletteColour(box, QPalette::Text, frequencyTextColour(over));
     };
-    checkBox(false, gblnTransOver);
-    checkBox(true, gblnReceOver);
+    checkOneBox(false, gblnTransOver);
+    checkOneBox(true, gblnReceOver);
 }
 
 // The box is never shown: only the start-up restoring of "FreEqual" reaches this.

@@ -18,7 +18,7 @@ namespace norvel {
 namespace {
 
 // Focus that moves to a pop-up or another window has not left the control for the user.
-bool leavesWithinWindow(const QEvent* event) {
+bool focusMovedWithinWindow(const QEvent* event) {
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
@@ -48,13 +48,13 @@ void frmMain::setSettingsStore(std::unique_ptr<SettingsStore> store) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusOut:
-        if (!promptShowing_ && leavesWithinWindow(event)) {
+        if (!promptShowing_ && focusMovedWithinWindow(event)) {
             if (watched == txtReceFre || watched == txtTransFre)
                 frequencyBox_LostFocus(watched == txtReceFre);
         }
         break;
     case QEvent::FocusIn:
-        if (leavesWithinWindow(event)) {
+        if (focusMovedWithinWindow(event)) {
             if (watched == cboReceQTSel || watched == cboTransQTSel)
                 qtdqtList_GotFocus(watched == cboReceQTSel);
         }
