@@ -29,6 +29,10 @@ TEST(VirtualRadio, AnswersRequestsHoweverTheyAreSplit) {
         {"57001007aabbccddeeff0011", ""}, // length byte not 8: ignored
         {"52000808", "570008080102030405060708"},
         {"52001008", "57001008ffffffffffffffff"},
+        {"5203f808", "5703f808ffffffffffffffff"}, // the last block of a read
+        {"06", ""},                               // ends the session
+        {"06", ""},
+        {"0250524f4752414d", "06"},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(radio.receive(hex(step.received)), hex(step.answer)) << step.received;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <csignal>
 #include <cstdio>
+#include <sched.h>
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
@@ -82,13 +83,21 @@ int serve(const SimOptions& options, VirtualRadio& radio, ConversationLog& log) 
     return 0;
 }
 
+// A radio answers in its own time whatever the computer is doing; on a busy machine only
+// real-time scheduling keeps the simulator from falling behind. Refused without privileges.
+void answerOnTime() {
+#ifdef __linux__
+    prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
+    sched_param lowestRealTime{};
+    lowestRealTime.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    sched_setscheduler(0, SCHED_FIFO, &lowestRealTime);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-#ifdef __linux__
-    // Byte pacing wants wake-ups on time, not up to 50 us late.
-    prctl(PR_SET_TIMERSLACK, 1UL);
-#endif
+    answerOnTime();
     installStopHandlers();
     QCoreApplication app(argc, argv);
     const auto parsed = parseSimOptions(QCoreApplication::arguments());

@@ -1,6 +1,7 @@
 #include "tools/radio_sim/virtual_radio.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace norvel::sim {
 
@@ -55,6 +56,12 @@ VirtualRadio::Parse VirtualRadio::answerNext(QByteArray& answers) {
 }
 
 VirtualRadio::Parse VirtualRadio::answerInProgrammingMode(QByteArray& answers) {
+    // The acknowledge after the last block of a read ends the session and gets no answer.
+    if (std::exchange(lastBlockRead_, false) && pending_.front() == kAck) {
+        consume(1);
+        programming_ = false;
+        return Parse::Answered;
+    }
     switch (pending_.front()) {
     case kSecondRequest:
         consume(1);
@@ -104,6 +111,7 @@ VirtualRadio::Parse VirtualRadio::answerReadRequest(QByteArray& answers) {
         reply.append(reinterpret_cast<const char*>(memory_.data()) + block * kBlockBytes,
                      kBlockBytes);
         answers += disguise(reply);
+        lastBlockRead_ = block == kBlockCount - 1;
         noteBlockDone(block);
     }
     consume(kReadRequestSize);

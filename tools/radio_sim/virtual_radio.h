@@ -52,6 +52,7 @@ class VirtualRadio {
     RadioMemory memory_;
     QByteArray pending_;
     bool programming_ = false;
+    bool lastBlockRead_ = false;
     bool stopped_ = false;
     int storedBlocks_ = 0;
     std::minstd_rand noise_;
