@@ -10,8 +10,12 @@ enum class Direction { Write, Read };
 class SessionTest : public LinkFixture {
   protected:
     SessionOutcome run(Direction direction, const Programming& programming) {
-        return direction == Direction::Write ? session.WriteFre(kDevice, programming, catalogue)
-                                             : session.ReadFre(kDevice, programming, catalogue);
+        return runOn(session, direction, programming);
+    }
+
+    SessionOutcome runOn(RadioSession& on, Direction direction, const Programming& programming) {
+        return direction == Direction::Write ? on.WriteFre(kDevice, programming, catalogue)
+                                             : on.ReadFre(kDevice, programming, catalogue);
     }
 
     void expectReportedFailure() {
@@ -44,11 +48,7 @@ TEST_F(SessionTest, HandshakeFaultsFailBothSessionsWithoutSendingBlocks) {
             FakeLine faultyLine([this](const QByteArray& r) { return radio.receive(r); });
             RecordingObserver seen(faultyLine);
             RadioSession faultySession(faultyLine, seen);
-            const Programming programming = variedProgramming();
-            const SessionOutcome outcome =
-                direction == Direction::Write
-                    ? faultySession.WriteFre(kDevice, programming, catalogue)
-                    : faultySession.ReadFre(kDevice, programming, catalogue);
+            const SessionOutcome outcome = runOn(faultySession, direction, variedProgramming());
 
             EXPECT_EQ(outcome, SessionOutcome::CommunicationFailed);
             EXPECT_EQ(faultyLine.transmissions().size(), fault.transmissions);
@@ -97,11 +97,7 @@ TEST_F(SessionTest, LineErrorTakesTheFailurePathAndClosesThePort) {
             failingLine.failAtPoll(failingPoll);
             RecordingObserver seen(failingLine);
             RadioSession failingSession(failingLine, seen);
-            const Programming programming = variedProgramming();
-            const SessionOutcome outcome =
-                direction == Direction::Write
-                    ? failingSession.WriteFre(kDevice, programming, catalogue)
-                    : failingSession.ReadFre(kDevice, programming, catalogue);
+            const SessionOutcome outcome = runOn(failingSession, direction, variedProgramming());
             EXPECT_EQ(outcome, SessionOutcome::CommunicationFailed);
             EXPECT_EQ(failingLine.polls(), failingPoll);
             EXPECT_EQ(seen.outcomes, std::vector{SessionOutcome::CommunicationFailed});
