@@ -4,7 +4,7 @@ function(norvel_add_gtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVEL_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # norvel_add_qtest(name SOURCES... LIBS ...): a Qt Test executable run offscreen.
@@ -14,7 +14,7 @@ function(norvel_add_qtest name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORVEL_DATA_DIR=${CMAKE_SOURCE_DIR}/data")
+        ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # norvel_add_fuzzer(name SOURCES... LIBS ...): a libFuzzer target, built only with

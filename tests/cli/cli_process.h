@@ -23,8 +23,7 @@ inline CliRun runCli(const QStringList& args) {
 }
 
 inline QString shippedSettings() {
-    return QDir(qEnvironmentVariable("NORVEL_DATA_DIR", NORVEL_SOURCE_DATA_DIR))
-        .filePath(QStringLiteral("Setting"));
+    return QDir(QStringLiteral(NORVEL_SOURCE_DATA_DIR)).filePath(QStringLiteral("Setting"));
 }
 
 } // namespace norvel::testing

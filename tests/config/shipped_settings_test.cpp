@@ -13,7 +13,7 @@ using namespace norvel;
 namespace {
 
 QString shippedSettingDir() {
-    const QString dataDir = qEnvironmentVariable("NORVEL_DATA_DIR", NORVEL_SOURCE_DATA_DIR);
+    const QString dataDir = QStringLiteral(NORVEL_SOURCE_DATA_DIR);
     return QDir(dataDir).filePath(QStringLiteral("Setting"));
 }
 

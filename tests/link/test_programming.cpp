@@ -7,7 +7,7 @@
 namespace norvel::testing {
 
 Catalogue shippedCatalogue() {
-    const QString dataDir = qEnvironmentVariable("NORVEL_DATA_DIR", NORVEL_SOURCE_DATA_DIR);
+    const QString dataDir = QStringLiteral(NORVEL_SOURCE_DATA_DIR);
     const QString settingDir = QDir(dataDir).filePath(QStringLiteral("Setting"));
     return loadCatalogue(SettingsFiles(settingDir));
 }

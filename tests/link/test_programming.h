@@ -4,7 +4,7 @@
 
 namespace norvel::testing {
 
-// The catalogue of the shipped Setting folder ($NORVEL_DATA_DIR/Setting, else the source's).
+// The catalogue of the shipped Setting folder in the source tree.
 Catalogue shippedCatalogue();
 
 // One model (code 49) and no tone texts: enough for programmings without tones.

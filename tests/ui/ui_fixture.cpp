@@ -59,8 +59,7 @@ void writeTestSettings(const QString& home, const TestConfig& config) {
     QFile configFile(settingDir + QStringLiteral("/Config_Ravel.ini"));
     if (configFile.open(QIODevice::WriteOnly | QIODevice::Text))
         QTextStream(&configFile) << configText(config);
-    const QString shipped =
-        qEnvironmentVariable("NORVEL_DATA_DIR") + QStringLiteral("/Setting/QTDQT_Ravel.ini");
+    const QString shipped = QStringLiteral(NORVEL_SOURCE_DATA_DIR "/Setting/QTDQT_Ravel.ini");
     QFile::copy(shipped, settingDir + QStringLiteral("/QTDQT_Ravel.ini"));
 }
 
