@@ -7,19 +7,32 @@ scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+
+# run_ctest BUILD_DIR [ctest options...]: runs and remembers ctest's closing count.
+run_ctest() {
+    local dir=$1
+    shift
+    ctest --test-dir "$dir" --output-on-failure "$@" | tee -a "$summary"
+}
 
 echo "== Normal build"
 scripts/build.sh build
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+run_ctest build --parallel "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DNORVEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+    run_ctest build-asan --parallel "$jobs"
 
 echo "== libFuzzer"
 cmake -S . -B build-fuzz -G Ninja -DNORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz --parallel "$jobs" --target norvel_fuzzers
-ctest --test-dir build-fuzz -L fuzz --output-on-failure
+run_ctest build-fuzz -L fuzz
+
+# ctest stops the script on any failure, so every count here is a pass.
+passed=$(awk '/tests passed, 0 tests failed out of/ { sum += $NF } END { print sum }' "$summary")
+echo "all: $passed passed, 0 failed"
