@@ -1,5 +1,7 @@
 #include "cli/programming_json.h"
 
+#include "core/codecs.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
@@ -37,9 +39,9 @@ std::optional<int> wholeNumber(const QJsonValue& value, int last) {
     return static_cast<int>(number);
 }
 
-bool isStorableFrequency(const QJsonValue& value) {
+bool isFrequencyField(const QJsonValue& value) {
     const double mhz = value.toDouble();
-    return value.isDouble() && (mhz == kNotSet || (mhz >= 100 && mhz < 999));
+    return value.isDouble() && (mhz == kNotSet || isStorableFrequency(mhz));
 }
 
 // What a field accepts, for the check and for the message that explains a refusal.
@@ -48,7 +50,7 @@ bool fieldAccepts(int field, const QJsonValue& value, QString* expected) {
     case ReceFre:
     case TransFre:
         *expected = QStringLiteral("-1 or a frequency from 100 to below 999 MHz");
-        return isStorableFrequency(value);
+        return isFrequencyField(value);
     case ReceQT:
     case TransQT:
         *expected = QStringLiteral("a whole number from -1 to %1").arg(kQtDqtLast);

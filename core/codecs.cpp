@@ -81,7 +81,7 @@ FrequencyWord encodeFrequency(double mhz, bool isTransmit) {
     if (isTransmit && f == -1) {
         return {0xFF, 0xFF, 0xFF, 0xFF};
     }
-    if (!(f >= 100 && f < 999)) {
+    if (!isStorableFrequency(f)) {
         f = 100;
     }
     // Digit pairs from the top down, each remainder rounded through its text as the radio

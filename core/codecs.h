@@ -17,6 +17,11 @@ void Convert10D(int& value);
 using FrequencyWord = std::array<std::uint8_t, 4>; // least significant digit pair first
 using QtDqtWord = std::array<std::uint8_t, 2>;     // low byte first
 
+// The frequencies a word can hold; anything else is stored as 100 MHz.
+inline bool isStorableFrequency(double mhz) {
+    return mhz >= 100 && mhz < 999;
+}
+
 // Frequency in MHz to its word. Values outside 100 <= f < 999 are stored as 100 MHz.
 // `isTransmit` lets -1 mean "no frequency" (four 0xFF).
 FrequencyWord encodeFrequency(double mhz, bool isTransmit);

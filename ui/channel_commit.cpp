@@ -1,5 +1,5 @@
+#include "core/codecs.h"
 #include "ui/channel_grid_widget.h"
-#include "ui/frequency_rules.h"
 #include "ui/frm_main.h"
 #include "ui/widget_helpers.h"
 
@@ -18,7 +18,7 @@ void frmMain::cmdConfirm_Click() {
     }
     for (QLineEdit* box : {txtReceFre, txtTransFre}) {
         const std::optional<double> value = frequencyValue(box);
-        if (value && outsideStorableRange(*value)) {
+        if (value && !isStorableFrequency(*value)) {
             if (!replaceByLowEdge(box))
                 return;
             JudgeFreRange();

@@ -1,3 +1,4 @@
+#include "core/codecs.h"
 #include "core/number_text.h"
 #include "ui/frequency_rules.h"
 #include "ui/frm_main.h"
@@ -90,7 +91,7 @@ void frmMain::frequencyBox_LostFocus(bool receive) {
     const std::optional<double> value = frequencyValue(box);
     if (!value)
         return;
-    if (outsideStorableRange(*value)) {
+    if (!isStorableFrequency(*value)) {
         if (!replaceByLowEdge(box))
             return;
         JudgeFreRange();

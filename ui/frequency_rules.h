@@ -13,9 +13,4 @@ inline bool inside446Band(double mhz) {
     return k446Low <= mhz && mhz <= k446High;
 }
 
-// Frequencies outside these bounds cannot be stored in the radio at all.
-inline bool outsideStorableRange(double mhz) {
-    return !(mhz >= 100 && mhz < 999);
-}
-
 } // namespace norvel
