@@ -82,8 +82,12 @@ QString settingsFolder(const CommandLine& line) {
                  : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Setting"));
 }
 
-int fail(const QString& message, int exitCode) {
+void warn(const QString& message) {
     QTextStream(stderr) << "norvel-cli: " << message << '\n';
+}
+
+int fail(const QString& message, int exitCode) {
+    warn(message);
     return exitCode;
 }
 

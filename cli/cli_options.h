@@ -42,7 +42,10 @@ QString settingsFolder(const CommandLine& line);
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-// Prints "norvel-cli: <message>" on stderr and returns `exitCode`.
+// Prints "norvel-cli: <message>" on stderr.
+void warn(const QString& message);
+
+// Prints the message as `warn` does and returns `exitCode`.
 int fail(const QString& message, int exitCode = kExitFailure);
 
 } // namespace norvel::cli

@@ -1,5 +1,6 @@
 #include "cli/decoding.h"
 
+#include "cli/cli_options.h"
 #include "core/data_file.h"
 
 #include <QFileInfo>
@@ -56,6 +57,19 @@ QString decodeStopReason(const DecodeResult& result, const RadioImage& image) {
         return byteOutsideList("time-out", image[kTimeOutOffset], kTimeOutItems);
     }
     return {};
+}
+
+void warnIfIncomplete(const DecodeResult& result, const RadioImage& image, const QString& what,
+                      const QString& advice) {
+    if (result.complete()) {
+        return;
+    }
+    QString message = QStringLiteral("%1 was decoded only in part: %2")
+                          .arg(what, decodeStopReason(result, image));
+    if (!advice.isEmpty()) {
+        message += QStringLiteral("; ") + advice;
+    }
+    warn(message);
 }
 
 } // namespace norvel::cli

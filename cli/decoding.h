@@ -19,4 +19,8 @@ DecodeResult decodeFromStart(const RadioImage& image, const LoadedSettings& sett
 // Why the decoding stopped early; empty when it did not.
 QString decodeStopReason(const DecodeResult& result, const RadioImage& image);
 
+// Tells on stderr that `what` was decoded only in part, adding `advice` when given.
+void warnIfIncomplete(const DecodeResult& result, const RadioImage& image, const QString& what,
+                      const QString& advice = {});
+
 } // namespace norvel::cli

@@ -93,13 +93,6 @@ std::optional<int> modelOf(const CommandLine& line, const Catalogue& catalogue) 
                : std::nullopt;
 }
 
-void warnIfIncomplete(const DecodeResult& decoded, const RadioImage& image, const QString& path) {
-    if (!decoded.complete()) {
-        fail(QStringLiteral("%1 was decoded only in part: %2")
-                 .arg(path, decodeStopReason(decoded, image)));
-    }
-}
-
 QJsonArray gridToJson(const ChannelGrid& grid) {
     QJsonArray rows;
     for (const auto& cells : grid.texts) {

@@ -1,11 +1,10 @@
+#include "cli/commands.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
-
 #include <cstdio>
 #include <functional>
 #include <map>
-
-#include "cli/commands.h"
 
 namespace {
 

@@ -64,11 +64,8 @@ Programming startProgramming(const LoadedSettings& settings) {
 // What the program would save after this read: the decoded programming, encoded again.
 std::optional<RadioImage> reencoded(const RadioImage& read, const LoadedSettings& settings) {
     const DecodeResult decoded = decodeFromStart(read, settings, 0, GridTexts{});
-    if (!decoded.complete()) {
-        fail(QStringLiteral("the radio's data was decoded only in part (%1); --raw saves it "
-                            "as read")
-                 .arg(decodeStopReason(decoded, read)));
-    }
+    warnIfIncomplete(decoded, read, QStringLiteral("the radio's data"),
+                     QStringLiteral("--raw saves it as read"));
     const EncodeResult encoded = SetConvert(decoded.programming, settings.catalogue);
     if (!encoded.image) {
         fail(QStringLiteral("the radio's data cannot be encoded again; --raw saves it as read"));
