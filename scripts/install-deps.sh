@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-    qt6-base-dev qt6-serialport-dev qt6-tools-dev-tools libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev-tools libgl-dev
     libgtest-dev libgmock-dev
     fonts-noto-cjk fonts-liberation
     xvfb xauth
