@@ -48,6 +48,10 @@ QString programFolder() {
     return perUserFolder(executableFolder);
 }
 
+QString perUserProgramFolder() {
+    return perUserFolder(QCoreApplication::applicationDirPath());
+}
+
 QString programPath(const QString& folder, const QString& relativePath) {
     QString relative = relativePath;
     relative.replace(u'\\', u'/');

@@ -106,17 +106,38 @@ Colours loadColours(const PrivateProfile& configFile, bool* typeMismatch) {
     return colours;
 }
 
+void refreshColours(const PrivateProfile& configFile, Colours& colours) {
+    readColour(configFile, "ColorFull", "&HCADCEC", colours.full);
+    readColour(configFile, "ColorTextText", "&HCADCE7", colours.textText);
+    readColour(configFile, "ColorText", "&HCACEDF", colours.text);
+    readColour(configFile, "ColorHint", "&H0000FF", colours.hint);
+    readColour(configFile, "ColorBlack", "&H000000", colours.black);
+}
+
+QString loadFilePath(const PrivateProfile& configFile, const QString& defaultPath) {
+    return readSetting(configFile, "Path", defaultPath, 299);
+}
+
+void loadSettingsFromValLegal(const PrivateProfile& configFile, const QString& defaultPath,
+                              UserSettings& settings) {
+    const bool loaded = loadSwitches(configFile, settings) && loadLanguage(configFile, settings) &&
+                        loadComPort(configFile, settings) &&
+                        readInteger(configFile, "Model", "1", 2, settings.model);
+    if (loaded) {
+        settings.path = loadFilePath(configFile, defaultPath);
+    }
+    settings.typeMismatch = !(loaded && loadFreEqual(configFile, settings));
+}
+
 UserSettings loadUserSettings(const PrivateProfile& configFile, const QString& defaultPath) {
     UserSettings settings;
     bool colourMismatch = false;
     settings.colours = loadColours(configFile, &colourMismatch);
-    const bool loaded = !colourMismatch && loadSwitches(configFile, settings) &&
-                        loadLanguage(configFile, settings) && loadComPort(configFile, settings) &&
-                        readInteger(configFile, "Model", "1", 2, settings.model);
-    if (loaded) {
-        settings.path = readSetting(configFile, "Path", defaultPath, 299);
+    if (colourMismatch) {
+        settings.typeMismatch = true;
+        return settings;
     }
-    settings.typeMismatch = !(loaded && loadFreEqual(configFile, settings));
+    loadSettingsFromValLegal(configFile, defaultPath, settings);
     return settings;
 }
 

@@ -42,4 +42,15 @@ Colours loadColours(const PrivateProfile& configFile, bool* typeMismatch = nullp
 // Load mode of the section "Setting"; `defaultPath` is the program folder + working file.
 UserSettings loadUserSettings(const PrivateProfile& configFile, const QString& defaultPath);
 
+// The load from "ValLegal" on, leaving the colours as they are: what a first start reads
+// back after writing its keys.
+void loadSettingsFromValLegal(const PrivateProfile& configFile, const QString& defaultPath,
+                              UserSettings& settings);
+
+// "Path" alone: the load reads it again once the restored model has saved the settings.
+QString loadFilePath(const PrivateProfile& configFile, const QString& defaultPath);
+
+// The colour reads of a save: a key that holds no colour keeps the colour in force.
+void refreshColours(const PrivateProfile& configFile, Colours& colours);
+
 } // namespace norvel

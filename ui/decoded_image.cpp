@@ -29,6 +29,15 @@ DecodeInput frmMain::currentDecodeInput() const {
     return input;
 }
 
+bool frmMain::SoftDisplay(const RadioImage& image) {
+    const DecodeResult result = norvel::SoftDisplay(image, currentDecodeInput(), catalogue_,
+                                                    defaults_, currentGridTexts());
+    applyDecodedImage(result);
+    if (!result.complete())
+        showMessage(namedText(TextId::gstrMsgPartialData), PromptIcon::Exclamation);
+    return result.complete();
+}
+
 // A decoding that stopped early has changed only the model and some function lists.
 void frmMain::applyDecodedImage(const DecodeResult& result) {
     const Programming& decoded = result.programming;

@@ -27,7 +27,8 @@ bool focusMovedWithinWindow(const QEvent* event) {
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent), prompter_(std::make_unique<MessageBoxPrompter>(this)),
-      settingsStore_(std::make_unique<NullSettingsStore>()) {
+      settingsStore_(std::make_unique<NullSettingsStore>()),
+      dialogRunner_(std::make_unique<ModalDialogRunner>()) {
     setObjectName(QStringLiteral("frmMain"));
     installFontSubstitutions();
     InitChannelParameter(gdblChData);
@@ -43,6 +44,32 @@ void frmMain::setPrompter(std::unique_ptr<Prompter> prompter) {
 
 void frmMain::setSettingsStore(std::unique_ptr<SettingsStore> store) {
     settingsStore_ = std::move(store);
+}
+
+void frmMain::setDialogRunner(std::unique_ptr<DialogRunner> runner) {
+    dialogRunner_ = std::move(runner);
+}
+
+void frmMain::finishStartUp() {
+    status().setNotice(namedText(TextId::gstrReady));
+    gblnFocusReceFre = true;
+}
+
+void frmMain::showFilePath() {
+    status().setAddress(gstrFilePath.isEmpty() ? QString()
+                                               : namedText(TextId::gstrFileName) + gstrFilePath);
+}
+
+int frmMain::selectedModel() const {
+    return cboTypeSel->currentIndex();
+}
+
+void frmMain::focusReceiveBox() {
+    txtReceFre->setFocus();
+}
+
+void frmMain::focusConfirmButton() {
+    cmdConfirm->setFocus();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

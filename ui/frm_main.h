@@ -8,6 +8,8 @@
 #include "core/image_decoder.h"
 #include "core/interface_texts.h"
 #include "core/radio_image.h"
+#include "ui/command_bars.h"
+#include "ui/dialog_runner.h"
 #include "ui/prompter.h"
 #include "ui/settings_store.h"
 
@@ -41,17 +43,44 @@ class frmMain : public QMainWindow {
 
     void setPrompter(std::unique_ptr<Prompter> prompter);
     void setSettingsStore(std::unique_ptr<SettingsStore> store);
+    void setDialogRunner(std::unique_ptr<DialogRunner> runner);
 
     // Start-up, in this order.
     void InitItem(const Catalogue& catalogue, const FunctionSettings& defaults,
                   const Titles& titles);
+    // The section "Setting" up to the model, which is selected without a question.
     void loadSettings(const UserSettings& settings);
+    void setFreEqual(int freEqual);
     void InitInterFace();
-    void finishStartUp() { gblnFocusReceFre = true; }
+    void finishStartUp();
+
+    // Stores the section "Setting" after a saved setting changed.
+    void saveSettings() { settingsStore_->saveSettings(); }
 
     int language() const { return gintLanguage; }
     void setLanguage(int language) { gintLanguage = language; }
+    int comPort() const { return gintComPort; }
+    void setComPort(int port) { gintComPort = port; }
+    const QString& filePath() const { return gstrFilePath; }
+    void setFilePath(const QString& path) { gstrFilePath = path; }
+    // Status panel 3: the file-name prefix and the current file, or nothing without one.
+    void showFilePath();
+    bool valLegal() const { return gblnValLegal; }
     bool freEqual() const;
+    int selectedModel() const;
+    const Colours& colours() const { return colours_; }
+    void setColours(const Colours& colours) { colours_ = colours; }
+    const Titles& titles() const { return titles_; }
+
+    CommandBars& commandBars() { return *bars_; }
+    StatusPanels& status() { return bars_->status(); }
+    DialogRunner& dialogRunner() { return *dialogRunner_; }
+
+    // The named text in the language of the interface; empty before it is first applied.
+    QString namedText(TextId id) const;
+    // Message boxes titled "Notice" in the interface language.
+    void showMessage(const QString& text, PromptIcon icon);
+    bool askQuestion(const QString& text, PromptIcon icon);
 
     // What the encoder needs, and what the decoder starts from.
     Programming currentProgramming() const;
@@ -59,6 +88,9 @@ class frmMain : public QMainWindow {
     GridTexts currentGridTexts() const;
     // Shows a decoded programming: model, function lists, table and grid.
     void applyDecodedImage(const DecodeResult& result);
+    // Decodes an image into the window and tells the user when it was decoded only in part;
+    // false then.
+    bool SoftDisplay(const RadioImage& image);
 
     const ChannelTable& channelTable() const { return gdblChData; }
     const Catalogue& catalogue() const { return catalogue_; }
@@ -73,6 +105,10 @@ class frmMain : public QMainWindow {
     void InitSignalBG();
     void DeteChanData();
     void DefaultParameter();
+    // Channel 1 in the editor with both frequency boxes empty.
+    void resetEditor();
+    void focusReceiveBox();
+    void focusConfirmButton();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,7 +180,6 @@ class frmMain : public QMainWindow {
     void setFunctionSettings(const FunctionSettings& settings);
 
     // Interface texts.
-    QString namedText(TextId id) const;
     void applyBackgrounds();
     void applyFont();
     void applyCaptions();
@@ -154,11 +189,11 @@ class frmMain : public QMainWindow {
     // Helpers shared by the handlers.
     const RadioModel* currentModel() const;
     bool warningColourMode() const;
-    void showMessage(const QString& text, PromptIcon icon);
-    bool askQuestion(const QString& text, PromptIcon icon);
 
     std::unique_ptr<Prompter> prompter_;
     std::unique_ptr<SettingsStore> settingsStore_;
+    std::unique_ptr<DialogRunner> dialogRunner_;
+    std::unique_ptr<CommandBars> bars_;
 
     // Loaded at start.
     Catalogue catalogue_;
@@ -172,6 +207,8 @@ class frmMain : public QMainWindow {
     int gintLanguage = kChinese;
     int textLanguage_ = 0; // language of the named texts; 0 until InitInterFace has run
     QString gstrFontName;
+    int gintComPort = 1;
+    QString gstrFilePath;
     ChannelTable gdblChData{};
     int gintChSel = 0;
     int gintChNum = 0;

@@ -166,9 +166,14 @@ void frmMain::InitInterFace() {
         mnuAllData->setText(namedText(TextId::gstrAllData));
         setWindowTitle(gintLanguage == kChinese ? titles_.chsTitle : titles_.engTitle);
     }
+    if (textLanguage_ != 0)
+        bars_->retext(textLanguage_);
     applyCaptions();
     retextLists();
     applyToolTips();
+    if (!gstrFilePath.isEmpty())
+        showFilePath();
+    status().setNotice(namedText(TextId::gstrReady));
     retextGrid();
 }
 

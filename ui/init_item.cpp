@@ -68,6 +68,12 @@ void frmMain::setNoChannelState() {
     cboTransPower->setEnabled(false);
 }
 
+void frmMain::resetEditor() {
+    selectChannel(0);
+    setBoxText(txtReceFre, QString());
+    setBoxText(txtTransFre, QString());
+}
+
 void frmMain::DefaultParameter() {
     FunctionSettings settings = functionSettings();
     norvel::DefaultParameter(settings, defaults_);
@@ -99,10 +105,16 @@ void frmMain::loadSettings(const UserSettings& settings) {
     gblnValLegal = settings.valLegal;
     gstrOverFreFont = settings.overFreFont;
     gintLanguage = settings.language == kChinese ? kChinese : kEnglish;
+    bars_->checkLanguage(gintLanguage);
+    gintComPort = settings.comPort;
+    status().setCom(QStringLiteral("COM") + settings.comText);
     gblnAutoModel = true;
     restoreModel(settings.model);
     gblnAutoModel = false;
-    const bool freEqualOn = settings.freEqual != 0;
+}
+
+void frmMain::setFreEqual(int freEqual) {
+    const bool freEqualOn = freEqual != 0;
     if (chkFreReceEquTrans->isChecked() != freEqualOn) {
         chkFreReceEquTrans->setChecked(freEqualOn);
         chkFreReceEquTrans_Click();

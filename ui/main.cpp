@@ -1,6 +1,7 @@
 #include "config/program_folder.h"
 #include "core/interface_texts.h"
 #include "ui/frm_main.h"
+#include "ui/main_shell.h"
 #include "ui/start_up.h"
 
 #include <QApplication>
@@ -9,32 +10,48 @@
 
 namespace {
 
-std::optional<int> languageOption(const QCommandLineParser& parser,
-                                  const QCommandLineOption& option) {
-    const QString value = parser.value(option);
-    if (value == QLatin1String("en"))
-        return norvel::kEnglish;
-    if (value == QLatin1String("zh"))
-        return norvel::kChinese;
-    return std::nullopt;
-}
+struct Options {
+    std::optional<int> language;
+};
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
+// --help, --version and a mistyped option are answered before any window system is
+// needed, so they work on a machine without a display too.
+Options parseOptions(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(NORVEL_VERSION));
     QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Programs the channels and functions of NV-16 handheld radios."));
     const QCommandLineOption langOption(QStringLiteral("lang"),
                                         QStringLiteral("Interface language for this run."),
                                         QStringLiteral("en|zh"));
     parser.addOption(langOption);
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.process(application);
 
+    Options options;
+    const QString language = parser.value(langOption);
+    if (language == QLatin1String("en"))
+        options.language = norvel::kEnglish;
+    else if (language == QLatin1String("zh"))
+        options.language = norvel::kChinese;
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options = parseOptions(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(NORVEL_VERSION));
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
     norvel::frmMain window;
-    norvel::startUp(window, norvel::programFolder(), languageOption(parser, langOption));
+    norvel::MainShell shell(window, norvel::preparedProgramFolder(norvel::programFolder()),
+                            std::make_unique<norvel::QtFileChooser>(&window),
+                            [] { QCoreApplication::exit(0); });
+    shell.startUp(options.language);
     window.show();
     return application.exec();
 }

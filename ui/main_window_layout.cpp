@@ -70,9 +70,7 @@ void frmMain::buildLayout() {
     columns->addWidget(buildInformationFrame(), 1);
     setCentralWidget(central);
 
-    // The shell's menus and status texts go here.
-    menuBar();
-    statusBar();
+    bars_ = std::make_unique<CommandBars>(*this);
     buildDeleteMenu();
     setEditorTabOrder();
 }

@@ -7,8 +7,12 @@ namespace norvel {
 
 class frmMain;
 
-// Brings the window from construction to ready: folders, catalogues, saved settings and
-// the interface language. `language` overrides the saved one.
+// The folder to run from: `preferred` once "Data" and "Setting" exist in it, otherwise
+// the per-user folder (a read-only installed copy).
+QString preparedProgramFolder(const QString& preferred);
+
+// Brings the window from construction to ready: catalogues, saved settings (the language
+// dialog on a first start) and the interface language. `language` overrides the saved one.
 void startUp(frmMain& window, const QString& programFolder, std::optional<int> language = {});
 
 } // namespace norvel

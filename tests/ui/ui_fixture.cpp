@@ -1,14 +1,15 @@
 #include "ui_fixture.h"
 
 #include "ui/channel_grid_widget.h"
-#include "ui/start_up.h"
+#include "ui/settings_file_store.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QTextStream>
 
 namespace norvel::test {
 namespace {
@@ -31,13 +32,48 @@ class ScriptedPrompter : public Prompter {
     std::shared_ptr<PromptScript> script_;
 };
 
+// The real settings file, with every save counted.
 class CountingSettingsStore : public SettingsStore {
   public:
-    explicit CountingSettingsStore(std::shared_ptr<int> saves) : saves_(std::move(saves)) {}
-    void saveSettings() override { ++*saves_; }
+    CountingSettingsStore(std::shared_ptr<int> saves, std::unique_ptr<SettingsStore> store)
+        : saves_(std::move(saves)), store_(std::move(store)) {}
+    void saveSettings() override {
+        ++*saves_;
+        store_->saveSettings();
+    }
 
   private:
     std::shared_ptr<int> saves_;
+    std::unique_ptr<SettingsStore> store_;
+};
+
+class ScriptedDialogRunner : public DialogRunner {
+  public:
+    explicit ScriptedDialogRunner(std::shared_ptr<DialogScript> script)
+        : script_(std::move(script)) {}
+    int run(QDialog& dialog) override {
+        script_->shown.append(dialog.objectName());
+        if (!script_->steps.isEmpty())
+            script_->steps.takeFirst()(dialog);
+        return dialog.result();
+    }
+
+  private:
+    std::shared_ptr<DialogScript> script_;
+};
+
+class ScriptedFileChooser : public FileChooser {
+  public:
+    explicit ScriptedFileChooser(std::shared_ptr<FileScript> script) : script_(std::move(script)) {}
+    QString chooseFileToOpen(const FileDialogRequest& request) override { return answer(request); }
+    QString chooseFileToSave(const FileDialogRequest& request) override { return answer(request); }
+
+  private:
+    QString answer(const FileDialogRequest& request) {
+        script_->requests.append(request);
+        return script_->answers.isEmpty() ? QString() : script_->answers.takeFirst();
+    }
+    std::shared_ptr<FileScript> script_;
 };
 
 QString configText(const TestConfig& config) {
@@ -55,10 +91,8 @@ QString configText(const TestConfig& config) {
 
 void writeTestSettings(const QString& home, const TestConfig& config) {
     const QString settingDir = home + QStringLiteral("/Setting");
-    QDir().mkpath(settingDir);
-    QFile configFile(settingDir + QStringLiteral("/Config_Ravel.ini"));
-    if (configFile.open(QIODevice::WriteOnly | QIODevice::Text))
-        QTextStream(&configFile) << configText(config);
+    writeTextFile(settingDir + QStringLiteral("/Config_Ravel.ini"),
+                  config.configText.value_or(configText(config)).toUtf8());
     const QString shipped = QStringLiteral(NORVEL_SOURCE_DATA_DIR "/Setting/QTDQT_Ravel.ini");
     QFile::copy(shipped, settingDir + QStringLiteral("/QTDQT_Ravel.ini"));
 }
@@ -69,14 +103,30 @@ UiWindow::UiWindow(const TestConfig& config) {
     writeTestSettings(home_.path(), config);
     window_ = std::make_unique<frmMain>();
     window_->setPrompter(std::make_unique<ScriptedPrompter>(prompts_));
-    window_->setSettingsStore(std::make_unique<CountingSettingsStore>(saves_));
-    startUp(*window_, home_.path());
+    window_->setDialogRunner(std::make_unique<ScriptedDialogRunner>(dialogs_));
+    shell_ = std::make_unique<MainShell>(*window_, home_.path(),
+                                         std::make_unique<ScriptedFileChooser>(files_),
+                                         [ends = ends_] { ++*ends; });
+    window_->setSettingsStore(std::make_unique<CountingSettingsStore>(
+        saves_, std::make_unique<SettingsFileStore>(*window_, configFile())));
+    shell_->startUp();
     window_->show();
     QApplication::setActiveWindow(window_.get());
     if (!QTest::qWaitForWindowActive(window_.get()))
         qWarning("the test window did not become active");
     // Start-up saves once; tests count from here.
     *saves_ = 0;
+}
+
+QString UiWindow::configText() const {
+    return QString::fromUtf8(readFileBytes(configFile()));
+}
+
+void UiWindow::trigger(const char* name) {
+    auto* action = window_->findChild<QAction*>(QString::fromLatin1(name));
+    if (!action)
+        qFatal("no action %s", name);
+    action->trigger();
 }
 
 QLineEdit* UiWindow::cell(int field, int channel) const {
@@ -118,6 +168,18 @@ void UiWindow::commit(const QString& receiveText, const QString& transmitText) {
     typeInto(receive(), receiveText);
     typeInto(transmit(), transmitText);
     clickOk();
+}
+
+void writeTextFile(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void typeText(QWidget* target, const QString& text) {

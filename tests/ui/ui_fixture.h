@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/file_chooser.h"
 #include "ui/frm_main.h"
+#include "ui/main_shell.h"
 #include "ui/prompter.h"
 
 #include <QComboBox>
@@ -8,7 +10,9 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace norvel::test {
 
@@ -26,6 +30,19 @@ struct PromptScript {
     bool takesFocus = false; // a message takes the keyboard focus, as a real dialog does
 };
 
+// Modal dialogs: each run takes the next step, which works the dialog's controls; a
+// dialog without a step is closed with its result unset (rejected).
+struct DialogScript {
+    QList<std::function<void(QDialog&)>> steps;
+    QStringList shown; // objectNames of the dialogs run
+};
+
+// Answers of the open and save dialogs, taken in order; none left means Cancel.
+struct FileScript {
+    QStringList answers;
+    QList<FileDialogRequest> requests;
+};
+
 // Models of the test configuration: 450-470 MHz, the 446 band and 136-174 MHz.
 enum TestModel { Model450 = 0, Model446 = 1, Model136 = 2 };
 
@@ -34,6 +51,8 @@ struct TestConfig {
     bool valLegal = true;
     bool overFreFont = true;
     int model = Model450;
+    // The whole configuration file instead of the one built from the fields above.
+    std::optional<QString> configText = std::nullopt;
 };
 
 // A started main window on a temporary program folder, with scripted message boxes and
@@ -43,8 +62,16 @@ class UiWindow {
     explicit UiWindow(const TestConfig& config = {});
 
     frmMain& window() { return *window_; }
+    MainShell& shell() { return *shell_; }
     PromptScript& prompts() { return *prompts_; }
+    DialogScript& dialogs() { return *dialogs_; }
+    FileScript& files() { return *files_; }
     int settingsSaves() const { return *saves_; }
+    int programEnds() const { return *ends_; }
+    QString home() const { return home_.path(); }
+    QString configFile() const { return home_.path() + QStringLiteral("/Setting/Config_Ravel.ini"); }
+    // The configuration file's text as stored.
+    QString configText() const;
 
     template <typename Widget> Widget* find(const QString& name) const {
         return window_->findChild<Widget*>(name);
@@ -63,13 +90,23 @@ class UiWindow {
     void clickOk();
     // Types both frequencies and commits the channel being edited.
     void commit(const QString& receive, const QString& transmit);
+    // Triggers a menu item or toolbar button by its objectName.
+    void trigger(const char* name);
 
   private:
     QTemporaryDir home_;
     std::shared_ptr<PromptScript> prompts_ = std::make_shared<PromptScript>();
+    std::shared_ptr<DialogScript> dialogs_ = std::make_shared<DialogScript>();
+    std::shared_ptr<FileScript> files_ = std::make_shared<FileScript>();
     std::shared_ptr<int> saves_ = std::make_shared<int>(0);
+    std::shared_ptr<int> ends_ = std::make_shared<int>(0);
     std::unique_ptr<frmMain> window_;
+    std::unique_ptr<MainShell> shell_;
 };
+
+// Writes `text` as a file, creating its folder.
+void writeTextFile(const QString& path, const QByteArray& text);
+QByteArray readFileBytes(const QString& path);
 
 // Types each character as its own key event, which works for any text.
 void typeText(QWidget* target, const QString& text);

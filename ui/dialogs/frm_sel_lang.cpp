@@ -1,0 +1,150 @@
+#include "ui/dialogs/frm_sel_lang.h"
+
+#include "ui/fonts.h"
+#include "ui/widget_helpers.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace norvel {
+namespace {
+
+// Bilingual text drawn as a picture; CJK characters fall back to the Chinese font.
+QPixmap textPicture(const QStringList& lines, int pointSize, bool bold) {
+    QFont font;
+    font.setFamilies({gstrFontEng, gstrFontChs});
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap picture(QSize(width + 4, metrics.height() * int(lines.size())) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(QColor(0x1f, 0x2d, 0x3d));
+    int top = 0;
+    for (const QString& line : lines) {
+        painter.drawText(QRect(0, top, width + 4, metrics.height()), Qt::AlignCenter, line);
+        top += metrics.height();
+    }
+    return picture;
+}
+
+QLabel* pictureLabel(const char* name, const QPixmap& picture, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setPixmap(picture);
+    return label;
+}
+
+} // namespace
+
+frmSelLang::frmSelLang(std::uint32_t colorFull, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmSelLang"));
+    setModal(true);
+    buildLayout();
+    optSelCh[0]->setChecked(true);
+    optSelCh_Click(0);
+    optSelCh[1]->setChecked(false);
+    applyBackground(colorFull);
+}
+
+void frmSelLang::buildLayout() {
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("fraSelLang"));
+    auto* options = new QGridLayout(frame);
+    options->setHorizontalSpacing(10);
+    imgChs = pictureLabel("imgChs", textPicture({QStringLiteral("简体中文 (Chinese)")}, 12, true),
+                          frame);
+    imgEng = pictureLabel("imgEng", textPicture({QStringLiteral("English (英文)")}, 12, true),
+                          frame);
+    const QFont optionFont(gstrFontEng);
+    for (int index = 0; index < 2; ++index) {
+        optSelCh[index] = new QRadioButton(frame);
+        optSelCh[index]->setObjectName(QStringLiteral("optSelCh(%1)").arg(index));
+        optSelCh[index]->setFont(optionFont);
+        options->addWidget(optSelCh[index], index, 0);
+        options->addWidget(index == 0 ? imgChs : imgEng, index, 1, Qt::AlignLeft);
+        connect(optSelCh[index], &QRadioButton::clicked, this, [this, index] {
+            optSelCh_Click(index);
+        });
+    }
+    imgChs->installEventFilter(this);
+    imgEng->installEventFilter(this);
+
+    auto* ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    const QPixmap okPicture = textPicture({QStringLiteral("OK (确定)")}, 10, false);
+    ok->setIcon(okPicture);
+    ok->setIconSize(okPicture.deviceIndependentSize().toSize());
+    ok->setMinimumWidth(110);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &frmSelLang::cmdOK_Click);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(18, 14, 18, 14);
+    column->setSpacing(10);
+    column->addWidget(pictureLabel("imgSelLang",
+                                   textPicture({QStringLiteral("Select Language"),
+                                                QStringLiteral("选择语言")},
+                                               14, true),
+                                   this),
+                      0, Qt::AlignHCenter);
+    column->addWidget(frame);
+    column->addWidget(ok, 0, Qt::AlignHCenter);
+    setFixedSize(sizeHint());
+}
+
+void frmSelLang::applyBackground(std::uint32_t colorFull) {
+    const QColor full = colourFromBgr(colorFull);
+    setPaletteColour(this, QPalette::Window, full);
+    for (QWidget* control : {static_cast<QWidget*>(findChild<QGroupBox*>()),
+                             static_cast<QWidget*>(optSelCh[0]), static_cast<QWidget*>(optSelCh[1]),
+                             static_cast<QWidget*>(findChild<QPushButton*>())}) {
+        setPaletteColour(control, QPalette::Window, full);
+        setPaletteColour(control, QPalette::Button, full);
+    }
+}
+
+bool frmSelLang::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        (watched == imgChs || watched == imgEng)) {
+        const int index = watched == imgChs ? 0 : 1;
+        optSelCh[index]->setChecked(true);
+        optSelCh_Click(index);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Without a title bar the window needs an edge of its own.
+void frmSelLang::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmSelLang::optSelCh_Click(int index) {
+    gintLanguage = index == 1 ? 2 : 1;
+}
+
+void frmSelLang::cmdOK_Click() {
+    if (gintLanguage != 1 && gintLanguage != 2)
+        gintLanguage = 1;
+    accept();
+}
+
+} // namespace norvel

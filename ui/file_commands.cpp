@@ -1,0 +1,143 @@
+#include "ui/file_commands.h"
+
+#include "config/program_folder.h"
+#include "core/data_file.h"
+#include "ui/file_chooser.h"
+#include "ui/frm_main.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace norvel {
+namespace {
+
+const QString kDataFileFilter = QStringLiteral("Data File(*.Dat)");
+
+std::filesystem::path filesystemPath(const QString& path) {
+    return QFileInfo(path).filesystemFilePath();
+}
+
+// A name that can never be written as a file: a folder, or a place without a folder.
+bool isUnusableSavePath(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() || !info.dir().exists();
+}
+
+} // namespace
+
+FileCommands::FileCommands(frmMain& window, FileChooser& chooser, QString programFolder)
+    : window_(window), chooser_(chooser), programFolder_(std::move(programFolder)),
+      recent_(window.commandBars()) {}
+
+QString FileCommands::workingFilePath() const {
+    return programPath(programFolder_, QStringLiteral("\\Data\\TempData.dat"));
+}
+
+// Dialogs open where the current file is, or in the data folder before there is one.
+QString FileCommands::dialogStartPath() const {
+    if (!window_.filePath().trimmed().isEmpty())
+        return QFileInfo(window_.filePath()).absolutePath();
+    return programPath(programFolder_, QStringLiteral("\\Data"));
+}
+
+void FileCommands::NewFile() {
+    if (!window_.askQuestion(window_.namedText(TextId::gstrMsgNewFile), PromptIcon::Question))
+        return;
+    window_.DefaultParameter();
+    window_.DeteChanData();
+    window_.resetEditor();
+    window_.InitSignalBG();
+    window_.focusReceiveBox();
+    window_.setFilePath(workingFilePath());
+    window_.showFilePath();
+    window_.saveSettings();
+}
+
+void FileCommands::OpenFile() {
+    const QString path = chooser_.chooseFileToOpen({kDataFileFilter, dialogStartPath(), {}});
+    if (path.isEmpty())
+        return;
+    const std::optional<RadioImage> image = readImage(path);
+    if (!image) {
+        window_.showMessage(window_.namedText(TextId::gstrMsgFileType), PromptIcon::Critical);
+        return;
+    }
+    window_.SoftDisplay(*image);
+    window_.ChannelEdit();
+    window_.setFilePath(path);
+    window_.showFilePath();
+    recent_.NowFileDir(path);
+    window_.saveSettings();
+    window_.focusConfirmButton();
+}
+
+void FileCommands::mnuRecentFile_Click(int index) {
+    const QString path = recent_.path(index);
+    const std::optional<RadioImage> image = readImage(path);
+    if (!image) {
+        window_.showMessage(window_.namedText(TextId::gstrMsgFileType), PromptIcon::Exclamation);
+        return;
+    }
+    window_.SoftDisplay(*image);
+    window_.saveSettings();
+    window_.setFilePath(path);
+    window_.showFilePath();
+}
+
+void FileCommands::SaveFile() {
+    if (!window_.askQuestion(window_.namedText(TextId::gstrMsgSave), PromptIcon::Question))
+        return;
+    QString path = window_.filePath();
+    if (path.isEmpty() || path == QStringLiteral(" "))
+        path = workingFilePath();
+    if (!writeImage(path))
+        return;
+    window_.setFilePath(path);
+    window_.showFilePath();
+    window_.saveSettings();
+}
+
+void FileCommands::SaveAsFile() {
+    const QString path =
+        chooser_.chooseFileToSave({kDataFileFilter, dialogStartPath(), QStringLiteral("dat")});
+    if (path.isEmpty())
+        return;
+    if (isUnusableSavePath(path)) {
+        window_.showMessage(window_.namedText(TextId::gstrMsgSaveFail), PromptIcon::Critical);
+        return;
+    }
+    if (!writeImage(path))
+        return;
+    window_.setFilePath(path);
+    window_.showFilePath();
+    window_.saveSettings();
+}
+
+// A missing or short file is refused whole: nothing is created and nothing changes.
+std::optional<RadioImage> FileCommands::readImage(const QString& path) {
+    RadioImage image;
+    if (readDataFile(filesystemPath(path), image) != DataFileError::None)
+        return std::nullopt;
+    return image;
+}
+
+std::optional<RadioImage> FileCommands::encodeImage() {
+    const EncodeResult encoded = SetConvert(window_.currentProgramming(), window_.catalogue());
+    if (!encoded.image)
+        window_.showMessage(window_.namedText(TextId::gstrMsgEncodeFail), PromptIcon::Critical);
+    return encoded.image;
+}
+
+// An image that cannot be built is never written, so the file stays as it was.
+bool FileCommands::writeImage(const QString& path) {
+    const std::optional<RadioImage> image = encodeImage();
+    if (!image)
+        return false;
+    if (writeDataFile(filesystemPath(path), *image) != DataFileError::None) {
+        window_.showMessage(window_.namedText(TextId::gstrMsgSaveFail), PromptIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+} // namespace norvel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/radio_image.h"
+#include "ui/recent_file_menu.h"
+
+#include <QString>
+#include <optional>
+
+namespace norvel {
+
+class FileChooser;
+class frmMain;
+
+// New, Open, Save, Save As and the recent-file entries of the File menu.
+class FileCommands {
+  public:
+    FileCommands(frmMain& window, FileChooser& chooser, QString programFolder);
+
+    void NewFile();
+    void OpenFile();
+    void SaveFile();
+    void SaveAsFile();
+    void mnuRecentFile_Click(int index);
+
+    // Program folder + "\Data\TempData.dat": the file that stands in when none is current.
+    QString workingFilePath() const;
+
+  private:
+    QString dialogStartPath() const;
+    std::optional<RadioImage> readImage(const QString& path);
+    std::optional<RadioImage> encodeImage();
+    bool writeImage(const QString& path);
+
+    frmMain& window_;
+    FileChooser& chooser_;
+    QString programFolder_;
+    RecentFileMenu recent_;
+};
+
+} // namespace norvel

@@ -1,0 +1,14 @@
+#include "ui/language_switch.h"
+
+#include "ui/frm_main.h"
+
+namespace norvel {
+
+void switchLanguage(frmMain& window, int language) {
+    window.commandBars().checkLanguage(language);
+    window.setLanguage(language);
+    window.saveSettings();
+    window.InitInterFace();
+}
+
+} // namespace norvel

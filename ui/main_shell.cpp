@@ -1,0 +1,46 @@
+#include "ui/main_shell.h"
+
+#include "config/program_folder.h"
+#include "ui/frm_main.h"
+#include "ui/language_switch.h"
+#include "ui/settings_file_store.h"
+#include "ui/start_up.h"
+
+#include <QAction>
+
+namespace norvel {
+
+MainShell::MainShell(frmMain& window, const QString& programFolder,
+                     std::unique_ptr<FileChooser> chooser, std::function<void()> endProgram)
+    : window_(window), programFolder_(programFolder), chooser_(std::move(chooser)),
+      files_(window, *chooser_, programFolder),
+      shutDown_(window, configFilePath(), files_.workingFilePath(), std::move(endProgram)) {
+    window_.setSettingsStore(std::make_unique<SettingsFileStore>(window_, configFilePath()));
+    connectCommands();
+}
+
+QString MainShell::configFilePath() const {
+    return programPath(programFolder_, QStringLiteral("\\Setting\\Config_Ravel.ini"));
+}
+
+void MainShell::startUp(std::optional<int> language) {
+    norvel::startUp(window_, programFolder_, language);
+}
+
+void MainShell::connectCommands() {
+    CommandBars& bars = window_.commandBars();
+    QObject* context = &window_;
+    bars.onCommand(Command::NewFile, context, [this] { files_.NewFile(); });
+    bars.onCommand(Command::OpenFile, context, [this] { files_.OpenFile(); });
+    bars.onCommand(Command::SaveFile, context, [this] { files_.SaveFile(); });
+    bars.onCommand(Command::SaveAsFile, context, [this] { files_.SaveAsFile(); });
+    bars.onCommand(Command::Exit, context, [this] { shutDown_.mnuExit_Click(); });
+    bars.onCommand(Command::LangSel0, context, [this] { switchLanguage(window_, kChinese); });
+    bars.onCommand(Command::LangSel1, context, [this] { switchLanguage(window_, kEnglish); });
+    for (int index = 0; index < kRecentFileEntries; ++index) {
+        QObject::connect(bars.recentFile(index), &QAction::triggered, context,
+                         [this, index] { files_.mnuRecentFile_Click(index); });
+    }
+}
+
+} // namespace norvel

@@ -1,0 +1,51 @@
+#include "ui/shut_down.h"
+
+#include "config/user_settings_save.h"
+#include "ui/frm_main.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+namespace norvel {
+
+ShutDown::ShutDown(frmMain& window, const QString& configFilePath, QString workingFilePath,
+                   std::function<void()> endProgram)
+    : window_(window), configFile_(configFilePath), workingFilePath_(std::move(workingFilePath)),
+      endProgram_(std::move(endProgram)) {
+    window_.installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ShutDown::commitData);
+}
+
+void ShutDown::mnuExit_Click() {
+    if (confirmExit())
+        endProgram_();
+}
+
+// Whatever file is open, the working file is what the next start finds as "Path".
+bool ShutDown::confirmExit() {
+    if (!window_.askQuestion(window_.namedText(TextId::gstrMsgExit), PromptIcon::Question))
+        return false;
+    writeExitSettings(configFile_, workingFilePath_, window_.freEqual());
+    return true;
+}
+
+bool ShutDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Close && !confirmExit()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The session ends without closing the window first; without leave to ask, nothing is
+// stored and the session goes on ending.
+void ShutDown::commitData(QSessionManager& manager) {
+    if (!manager.allowsInteraction())
+        return;
+    if (!confirmExit())
+        manager.cancel();
+    manager.release();
+}
+
+} // namespace norvel

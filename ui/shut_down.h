@@ -1,0 +1,40 @@
+#pragma once
+
+#include "config/private_profile.h"
+
+#include <QObject>
+#include <functional>
+
+class QSessionManager;
+
+namespace norvel {
+
+class frmMain;
+
+// Leaving the program: File > Exit, the toolbar's Exit, and any other close of the main
+// window, including the end of the desktop session. Each asks first; Yes stores "Path"
+// and "FreEqual" and nothing else.
+class ShutDown : public QObject {
+    Q_OBJECT
+
+  public:
+    // `endProgram` ends the program at once, without closing the window first.
+    ShutDown(frmMain& window, const QString& configFilePath, QString workingFilePath,
+             std::function<void()> endProgram);
+
+    void mnuExit_Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool confirmExit();
+    void commitData(QSessionManager& manager);
+
+    frmMain& window_;
+    PrivateProfile configFile_;
+    QString workingFilePath_;
+    std::function<void()> endProgram_;
+};
+
+} // namespace norvel
