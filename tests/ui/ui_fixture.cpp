@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <unistd.h>
 
 namespace norvel::test {
 namespace {
@@ -78,11 +79,8 @@ class ScriptedFileChooser : public FileChooser {
 
 QString configText(const TestConfig& config) {
     const auto boolean = [](bool value) { return value ? "True" : "False"; };
-    return QStringLiteral("[Model]\nModCnt=3\n"
-                          "0=NV-450\n1=450\n2=470\n3=50\n"
-                          "4=NV-446\n5=446\n6=446\n7=70\n"
-                          "8=NV-136\n9=136\n10=174\n11=33\n"
-                          "[Setting]\nLanguage=%1\nCOM=1\nModel=%2\nValLegal=%3\n"
+    return testModelSection() +
+           QStringLiteral("[Setting]\nLanguage=%1\nCOM=1\nModel=%2\nValLegal=%3\n"
                           "OverFreFont=%4\nFreEqual=0\n")
         .arg(config.language)
         .arg(config.model)
@@ -99,8 +97,25 @@ void writeTestSettings(const QString& home, const TestConfig& config) {
 
 } // namespace
 
+QString testModelSection() {
+    return QStringLiteral("[Model]\nModCnt=3\n"
+                          "0=NV-450\n1=450\n2=470\n3=50\n"
+                          "4=NV-446\n5=446\n6=446\n7=70\n"
+                          "8=NV-136\n9=136\n10=174\n11=33\n");
+}
+
 UiWindow::UiWindow(const TestConfig& config) {
     writeTestSettings(home_.path(), config);
+    start();
+}
+
+void UiWindow::restart() {
+    shell_.reset();
+    window_.reset();
+    start();
+}
+
+void UiWindow::start() {
     window_ = std::make_unique<frmMain>();
     window_->setPrompter(std::make_unique<ScriptedPrompter>(prompts_));
     window_->setDialogRunner(std::make_unique<ScriptedDialogRunner>(dialogs_));
@@ -168,6 +183,29 @@ void UiWindow::commit(const QString& receiveText, const QString& transmitText) {
     typeInto(receive(), receiveText);
     typeInto(transmit(), transmitText);
     clickOk();
+}
+
+ReadOnlyScope::ReadOnlyScope(const QString& home, const QStringList& files) : files_(files) {
+    const QString top = QDir(home).absolutePath();
+    for (const QString& file : files_) {
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        for (QDir dir = QFileInfo(file).absoluteDir(); dir.absolutePath().startsWith(top);
+             dir.cdUp())
+            QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ExeGroup |
+                                                  QFile::ReadGroup | QFile::ExeOther |
+                                                  QFile::ReadOther);
+    }
+    if (geteuid() == 0) {
+        constexpr uid_t kNobody = 65534;
+        droppedRoot_ = seteuid(kNobody) == 0;
+    }
+}
+
+ReadOnlyScope::~ReadOnlyScope() {
+    if (droppedRoot_ && seteuid(0) != 0)
+        qFatal("cannot return to root");
+    for (const QString& file : files_)
+        QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOwner);
 }
 
 void writeTextFile(const QString& path, const QByteArray& text) {

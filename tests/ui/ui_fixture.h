@@ -46,6 +46,9 @@ struct FileScript {
 // Models of the test configuration: 450-470 MHz, the 446 band and 136-174 MHz.
 enum TestModel { Model450 = 0, Model446 = 1, Model136 = 2 };
 
+// The section "Model" of the test configuration.
+QString testModelSection();
+
 struct TestConfig {
     int language = kEnglish;
     bool valLegal = true;
@@ -60,6 +63,10 @@ struct TestConfig {
 class UiWindow {
   public:
     explicit UiWindow(const TestConfig& config = {});
+
+    // Leaves without the exit question and starts again on the same folder, as the next
+    // run of the program would.
+    void restart();
 
     frmMain& window() { return *window_; }
     MainShell& shell() { return *shell_; }
@@ -94,6 +101,8 @@ class UiWindow {
     void trigger(const char* name);
 
   private:
+    void start();
+
     QTemporaryDir home_;
     std::shared_ptr<PromptScript> prompts_ = std::make_shared<PromptScript>();
     std::shared_ptr<DialogScript> dialogs_ = std::make_shared<DialogScript>();
@@ -102,6 +111,21 @@ class UiWindow {
     std::shared_ptr<int> ends_ = std::make_shared<int>(0);
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<MainShell> shell_;
+};
+
+// Makes files below `home` read-only for the rest of the scope, also for a test run as
+// root, which otherwise writes anything: the process then acts as an unprivileged user,
+// for whom the folders from `home` down are opened for reading.
+class ReadOnlyScope {
+  public:
+    ReadOnlyScope(const QString& home, const QStringList& files);
+    ~ReadOnlyScope();
+    ReadOnlyScope(const ReadOnlyScope&) = delete;
+    ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
+
+  private:
+    QStringList files_;
+    bool droppedRoot_ = false;
 };
 
 // Writes `text` as a file, creating its folder.
