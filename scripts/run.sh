@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Norvel and starts it.
+# Installs what is missing, builds Norvel (and only what it needs) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build
-if [[ -x build/bin/Norvel ]]; then
-    exec build/bin/Norvel "$@"
-fi
-exec build/bin/norvel-cli --help
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --parallel "$(nproc)" --target Norvel
+exec build/bin/Norvel "$@"

@@ -2,7 +2,6 @@
 #include "core/interface_texts.h"
 #include "ui/frm_main.h"
 #include "ui/main_shell.h"
-#include "ui/start_up.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -48,7 +47,7 @@ int main(int argc, char* argv[]) {
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     norvel::frmMain window;
-    norvel::MainShell shell(window, norvel::preparedProgramFolder(norvel::programFolder()),
+    norvel::MainShell shell(window, norvel::programFolder(),
                             std::make_unique<norvel::QtFileChooser>(&window),
                             [] { QCoreApplication::exit(0); });
     shell.startUp(options.language);

@@ -12,8 +12,8 @@ namespace norvel {
 
 MainShell::MainShell(frmMain& window, const QString& programFolder,
                      std::unique_ptr<FileChooser> chooser, std::function<void()> endProgram)
-    : window_(window), programFolder_(programFolder), chooser_(std::move(chooser)),
-      files_(window, *chooser_, programFolder),
+    : window_(window), programFolder_(preparedProgramFolder(programFolder)), chooser_(std::move(chooser)),
+      files_(window, *chooser_, programFolder_),
       shutDown_(window, configFilePath(), files_.workingFilePath(), std::move(endProgram)) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(window_, configFilePath()));
     connectCommands();

@@ -17,12 +17,14 @@ class frmMain;
 // commands of the menus and the toolbar, start-up and shut-down.
 class MainShell {
   public:
-    // `programFolder` holds "Data" and "Setting" (see preparedProgramFolder).
+    // Runs from `programFolder`, or from the per-user folder when "Data" and "Setting"
+    // cannot be made there.
     MainShell(frmMain& window, const QString& programFolder, std::unique_ptr<FileChooser> chooser,
               std::function<void()> endProgram);
 
     void startUp(std::optional<int> language = {});
 
+    const QString& programFolder() const { return programFolder_; }
     FileCommands& fileCommands() { return files_; }
     ShutDown& shutDown() { return shutDown_; }
     QString configFilePath() const;
