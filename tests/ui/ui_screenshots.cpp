@@ -1,10 +1,14 @@
 // Not a test: saves pictures of the main window with a few channels, one out of band,
-// for looking at the layout. Usage: ui_screenshots OUTPUT_DIR
+// the language dialog and the File menu with recent files, for looking at the layout.
+// Usage: ui_screenshots OUTPUT_DIR
+#include "ui/dialogs/frm_sel_lang.h"
 #include "ui_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 
 using namespace norvel;
 using namespace norvel::test;
@@ -39,6 +43,20 @@ void fillChannels(UiWindow& ui) {
     ui.pickChannel(0);
 }
 
+void saveFileMenu(UiWindow& ui, const QString& path) {
+    for (const char* name : {"fleet A.dat", "fleet B.dat", "spare.dat"}) {
+        const QString file = QDir(ui.home()).filePath(QStringLiteral("Data/") + name);
+        ui.files().answers = {file};
+        ui.trigger("mnuFileSaveAs");
+        ui.files().answers = {file};
+        ui.trigger("mnuFileOpen");
+    }
+    auto* menu = ui.find<QMenu>(QStringLiteral("mnuFile"));
+    menu->popup(ui.window().mapToGlobal(QPoint(0, 0)));
+    menu->grab().save(path);
+    menu->hide();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,6 +68,10 @@ int main(int argc, char* argv[]) {
         UiWindow ui({.language = language});
         fillChannels(ui);
         ui.window().grab().save(output.filePath(QString::fromLatin1(name)));
+        if (language == kEnglish)
+            saveFileMenu(ui, output.filePath(QStringLiteral("file-menu-en.png")));
     }
+    frmSelLang dialog(0xD8DBE4);
+    dialog.grab().save(output.filePath(QStringLiteral("language-dialog.png")));
     return 0;
 }
