@@ -169,6 +169,13 @@ constexpr std::array<TextPair, static_cast<int>(TextId::Count)> kTexts = {
         {"数据中的功能设置无效，只载入了其中一部分。", "The function settings in the data are "
                                                        "invalid; only part of the data was "
                                                        "loaded."}, // gstrMsgPartialData
+        // what the port dialog tells of the device behind each number
+        {"可用", "available"},          // gstrPortPresent
+        {"未找到", "not found"},        // gstrPortAbsent
+        {"虚拟对讲机", "virtual radio"}, // gstrPortVirtual
+        {"无法启动虚拟对讲机：Norvel 所在的文件夹中没有 norvel-radio-sim。",
+         "The virtual radio cannot be started: norvel-radio-sim is not in Norvel's "
+         "folder."}, // gstrMsgDemoFailed
     }};
 
 } // namespace

@@ -147,6 +147,10 @@ enum class TextId : int {
     gstrMsgEncodeFail,
     gstrMsgPortPermission,
     gstrMsgPartialData,
+    gstrPortPresent,
+    gstrPortAbsent,
+    gstrPortVirtual,
+    gstrMsgDemoFailed,
     Count,
 };
 

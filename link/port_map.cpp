@@ -44,6 +44,32 @@ bool deviceExists(const QString& device) {
 #endif
 }
 
+QString canonicalDevice(const QString& device) {
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+}
+
+// "Silicon Labs CP2102 USB to UART Bridge Controller": the maker unless the name has it.
+QString describe(const QSerialPortInfo& port) {
+    const QString description = port.description().trimmed();
+    const QString maker = port.manufacturer().trimmed();
+    if (maker.isEmpty() || description.contains(maker, Qt::CaseInsensitive)) {
+        return description;
+    }
+    return description.isEmpty() ? maker : maker + u' ' + description;
+}
+
+QString systemDescription(const QString& device, const QList<QSerialPortInfo>& available) {
+    const QString wanted = canonicalDevice(device);
+    for (const QSerialPortInfo& port : available) {
+        if (canonicalDevice(port.systemLocation()) == wanted ||
+            port.portName().compare(device, Qt::CaseInsensitive) == 0) {
+            return describe(port);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 PortMap::PortMap() {
@@ -70,11 +96,20 @@ QString PortMap::device(int number) const {
     return devices_[number - kFirstPort];
 }
 
+void PortMap::setDevice(int number, const QString& device) {
+    if (number >= kFirstPort && number <= kLastPort) {
+        devices_[number - kFirstPort] = device;
+    }
+}
+
 std::vector<PortInfo> listPorts(const PortMap& map) {
+    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
     std::vector<PortInfo> ports;
     for (int number = kFirstPort; number <= kLastPort; ++number) {
         const QString device = map.device(number);
-        ports.push_back({number, device, deviceExists(device)});
+        const bool exists = deviceExists(device);
+        ports.push_back(
+            {number, device, exists, exists ? systemDescription(device, available) : QString()});
     }
     return ports;
 }

@@ -22,6 +22,8 @@ class PortMap {
 
     // Empty outside 1 to 16: the port is not set.
     QString device(int number) const;
+    // Points a number at another device for this run only.
+    void setDevice(int number, const QString& device);
 
   private:
     std::array<QString, kLastPort> devices_;
@@ -31,9 +33,11 @@ struct PortInfo {
     int number = 0;
     QString device;
     bool exists = false;
+    QString description; // what the system says of a present device, such as a USB cable's name
 };
 
-// Every port number with its device and whether that device is present now.
+// Every port number with its device, whether that device is present now, and its
+// description.
 std::vector<PortInfo> listPorts(const PortMap& map);
 
 // A port as a user types it: a number 1 to 16, "COMn", or a device path. A number outside

@@ -1,5 +1,6 @@
 #include "config/program_folder.h"
 #include "core/interface_texts.h"
+#include "link/qt_serial_line.h"
 #include "ui/frm_main.h"
 #include "ui/main_shell.h"
 
@@ -48,8 +49,9 @@ int main(int argc, char* argv[]) {
 
     norvel::frmMain window;
     norvel::MainShell shell(window, norvel::programFolder(),
-                            std::make_unique<norvel::QtFileChooser>(&window),
-                            [] { QCoreApplication::exit(0); });
+                            {std::make_unique<norvel::QtFileChooser>(&window),
+                             std::make_unique<norvel::QtSerialLine>(),
+                             [] { QCoreApplication::exit(0); }});
     shell.startUp(options.language);
     window.show();
     return application.exec();

@@ -10,11 +10,11 @@
 
 namespace norvel {
 
-MainShell::MainShell(frmMain& window, const QString& programFolder,
-                     std::unique_ptr<FileChooser> chooser, std::function<void()> endProgram)
-    : window_(window), programFolder_(preparedProgramFolder(programFolder)), chooser_(std::move(chooser)),
-      files_(window, *chooser_, programFolder_),
-      shutDown_(window, configFilePath(), files_.workingFilePath(), std::move(endProgram)) {
+MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams seams)
+    : window_(window), programFolder_(preparedProgramFolder(programFolder)),
+      seams_(std::move(seams)), files_(window, *seams_.chooser, programFolder_),
+      radio_(window, *seams_.line, configFilePath(), files_.workingFilePath()),
+      shutDown_(window, configFilePath(), files_.workingFilePath(), seams_.endProgram) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(window_, configFilePath()));
     connectCommands();
 }
@@ -35,6 +35,9 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::SaveFile, context, [this] { files_.SaveFile(); });
     bars.onCommand(Command::SaveAsFile, context, [this] { files_.SaveAsFile(); });
     bars.onCommand(Command::Exit, context, [this] { shutDown_.mnuExit_Click(); });
+    bars.onCommand(Command::ReadFre, context, [this] { radio_.mnuReadFre_Click(); });
+    bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
+    bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::LangSel0, context, [this] { switchLanguage(window_, kChinese); });
     bars.onCommand(Command::LangSel1, context, [this] { switchLanguage(window_, kEnglish); });
     for (int index = 0; index < kRecentFileEntries; ++index) {

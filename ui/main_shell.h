@@ -1,7 +1,9 @@
 #pragma once
 
+#include "link/serial_line.h"
 #include "ui/file_chooser.h"
 #include "ui/file_commands.h"
+#include "ui/radio_commands.h"
 #include "ui/shut_down.h"
 
 #include <QString>
@@ -13,29 +15,37 @@ namespace norvel {
 
 class frmMain;
 
+// What the shell reaches the world through; tests put scripted ones in.
+struct ShellSeams {
+    std::unique_ptr<FileChooser> chooser;
+    std::unique_ptr<SerialLine> line;
+    std::function<void()> endProgram; // ends the program at once
+};
+
 // Everything around the channel editor: the settings file behind the window, the
 // commands of the menus and the toolbar, start-up and shut-down.
 class MainShell {
   public:
     // Runs from `programFolder`, or from the per-user folder when "Data" and "Setting"
     // cannot be made there.
-    MainShell(frmMain& window, const QString& programFolder, std::unique_ptr<FileChooser> chooser,
-              std::function<void()> endProgram);
+    MainShell(frmMain& window, const QString& programFolder, ShellSeams seams);
 
     void startUp(std::optional<int> language = {});
 
     const QString& programFolder() const { return programFolder_; }
-    FileCommands& fileCommands() { return files_; }
-    ShutDown& shutDown() { return shutDown_; }
     QString configFilePath() const;
+    FileCommands& fileCommands() { return files_; }
+    RadioCommands& radioCommands() { return radio_; }
+    ShutDown& shutDown() { return shutDown_; }
 
   private:
     void connectCommands();
 
     frmMain& window_;
     QString programFolder_;
-    std::unique_ptr<FileChooser> chooser_;
+    ShellSeams seams_;
     FileCommands files_;
+    RadioCommands radio_;
     ShutDown shutDown_;
 };
 

@@ -37,6 +37,7 @@ void StatusPanels::setNotice(const QString& text) {
     statusNotice->setText(text);
     // A session blocks the event loop; the user still sees every new state.
     statusNotice->repaint();
+    emit noticeChanged(text);
 }
 
 void StatusPanels::setCom(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QLabel;
@@ -9,7 +10,9 @@ namespace norvel {
 
 // The three panels of the status bar: the program state, the port and the current file.
 // Their widths keep the proportions of the window's design.
-class StatusPanels {
+class StatusPanels : public QObject {
+    Q_OBJECT
+
   public:
     explicit StatusPanels(QStatusBar* bar);
 
@@ -19,6 +22,10 @@ class StatusPanels {
     QString notice() const;
 
     void retextToolTips(int language);
+
+  signals:
+    // Every text panel 1 is given, also the same one again.
+    void noticeChanged(const QString& text);
 
   private:
     QLabel* statusNotice;

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "link/qt_serial_line.h"
 #include "ui/channel_grid_widget.h"
 #include "ui/settings_file_store.h"
 
@@ -63,6 +64,32 @@ class ScriptedDialogRunner : public DialogRunner {
     std::shared_ptr<DialogScript> script_;
 };
 
+// Lends the test's line to the window, which would otherwise own it.
+class BorrowedLine : public SerialLine {
+  public:
+    explicit BorrowedLine(SerialLine& line) : line_(line) {}
+    bool open(const QString& device) override { return line_.open(device); }
+    void close() override { line_.close(); }
+    bool isOpen() const override { return line_.isOpen(); }
+    void discardTransmitQueue() override { line_.discardTransmitQueue(); }
+    void queueBytes(const QByteArray& bytes) override { line_.queueBytes(bytes); }
+    void discardReceiveQueue() override { line_.discardReceiveQueue(); }
+    qsizetype waitingCount() override { return line_.waitingCount(); }
+    QByteArray takeWaiting() override { return line_.takeWaiting(); }
+    void pollOnce() override { line_.pollOnce(); }
+    LineError error() const override { return line_.error(); }
+    QString errorText() const override { return line_.errorText(); }
+
+  private:
+    SerialLine& line_;
+};
+
+std::unique_ptr<SerialLine> windowLine(SerialLine* line) {
+    if (line)
+        return std::make_unique<BorrowedLine>(*line);
+    return std::make_unique<QtSerialLine>();
+}
+
 class ScriptedFileChooser : public FileChooser {
   public:
     explicit ScriptedFileChooser(std::shared_ptr<FileScript> script) : script_(std::move(script)) {}
@@ -104,7 +131,7 @@ QString testModelSection() {
                           "8=NV-136\n9=136\n10=174\n11=33\n");
 }
 
-UiWindow::UiWindow(const TestConfig& config) {
+UiWindow::UiWindow(const TestConfig& config) : line_(config.line) {
     writeTestSettings(home_.path(), config);
     start();
 }
@@ -119,9 +146,12 @@ void UiWindow::start() {
     window_ = std::make_unique<frmMain>();
     window_->setPrompter(std::make_unique<ScriptedPrompter>(prompts_));
     window_->setDialogRunner(std::make_unique<ScriptedDialogRunner>(dialogs_));
-    shell_ = std::make_unique<MainShell>(*window_, home_.path(),
-                                         std::make_unique<ScriptedFileChooser>(files_),
-                                         [ends = ends_] { ++*ends; });
+    shell_ = std::make_unique<MainShell>(
+        *window_, home_.path(),
+        ShellSeams{std::make_unique<ScriptedFileChooser>(files_), windowLine(line_),
+                   [ends = ends_] { ++*ends; }});
+    QObject::connect(&window_->status(), &StatusPanels::noticeChanged,
+                     [notices = notices_](const QString& text) { notices->append(text); });
     window_->setSettingsStore(std::make_unique<CountingSettingsStore>(
         saves_, std::make_unique<SettingsFileStore>(*window_, configFile())));
     shell_->startUp();

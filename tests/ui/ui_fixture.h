@@ -56,6 +56,8 @@ struct TestConfig {
     int model = Model450;
     // The whole configuration file instead of the one built from the fields above.
     std::optional<QString> configText = std::nullopt;
+    // The serial line the window talks through; a real port's line when null. Not owned.
+    SerialLine* line = nullptr;
 };
 
 // A started main window on a temporary program folder, with scripted message boxes and
@@ -74,6 +76,8 @@ class UiWindow {
     DialogScript& dialogs() { return *dialogs_; }
     FileScript& files() { return *files_; }
     int settingsSaves() const { return *saves_; }
+    // Every text status panel 1 has been given since the start.
+    const QStringList& notices() const { return *notices_; }
     int programEnds() const { return *ends_; }
     QString home() const { return home_.path(); }
     QString configFile() const { return home_.path() + QStringLiteral("/Setting/Config_Ravel.ini"); }
@@ -109,6 +113,8 @@ class UiWindow {
     std::shared_ptr<FileScript> files_ = std::make_shared<FileScript>();
     std::shared_ptr<int> saves_ = std::make_shared<int>(0);
     std::shared_ptr<int> ends_ = std::make_shared<int>(0);
+    std::shared_ptr<QStringList> notices_ = std::make_shared<QStringList>();
+    SerialLine* line_ = nullptr;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<MainShell> shell_;
 };

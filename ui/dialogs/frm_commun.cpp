@@ -1,0 +1,69 @@
+#include "ui/dialogs/frm_commun.h"
+
+#include "core/interface_texts.h"
+#include "ui/fonts.h"
+#include "ui/widget_helpers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace norvel {
+namespace {
+
+QString text(TextId id, int language) {
+    return QString::fromUtf8(interfaceText(id, language));
+}
+
+} // namespace
+
+frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmCommun"));
+    setModal(true);
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("fraCommun"));
+    prgCommunicate = new QProgressBar(frame);
+    prgCommunicate->setObjectName(QStringLiteral("prgCommunicate"));
+    prgCommunicate->setMinimum(0);
+    prgCommunicate->setMinimumWidth(280);
+    cmdRW = new QPushButton(frame);
+    cmdRW->setObjectName(QStringLiteral("cmdRW"));
+    cmdRW->setDefault(true);
+    cmdRW->setMinimumWidth(96);
+    connect(cmdRW, &QPushButton::clicked, this, &frmCommun::cmdRW_Clicked);
+
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(12, 14, 12, 14);
+    row->setSpacing(12);
+    row->addWidget(prgCommunicate, 1);
+    row->addWidget(cmdRW);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(frame);
+
+    const QColor full = colourFromBgr(colorFull);
+    for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(frame),
+                             static_cast<QWidget*>(cmdRW)}) {
+        setPaletteColour(control, QPalette::Window, full);
+        setPaletteColour(control, QPalette::Button, full);
+    }
+    setWindowTitle(text(TextId::gstrCommunCaption, language));
+    QFont dialogFont = font();
+    dialogFont.setFamily(language == kEnglish ? gstrFontEng : gstrFontChs);
+    setFont(dialogFont);
+    cmdRW->setText(text(readFre ? TextId::gstrCmdRead : TextId::gstrCmdWrite, language));
+    setFixedSize(sizeHint());
+}
+
+void frmCommun::setProgressMaximum(int maximum) {
+    prgCommunicate->setMaximum(maximum);
+}
+
+void frmCommun::setProgress(int value) {
+    prgCommunicate->setValue(value);
+    prgCommunicate->repaint();
+}
+
+} // namespace norvel

@@ -1,0 +1,147 @@
+#include "ui/dialogs/frm_tool_com.h"
+
+#include "core/interface_texts.h"
+#include "ui/fonts.h"
+#include "ui/widget_helpers.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace norvel {
+namespace {
+
+constexpr int kRows = 8;
+
+QString text(TextId id, int language) {
+    return QString::fromUtf8(interfaceText(id, language));
+}
+
+// "/dev/ttyUSB0 · available (CP2102 USB to UART Bridge)"
+QString deviceHint(const PortInfo& port, bool isVirtual, int language) {
+    QString hint = port.device + QStringLiteral(" · ");
+    if (isVirtual)
+        return hint + text(TextId::gstrPortVirtual, language);
+    hint += text(port.exists ? TextId::gstrPortPresent : TextId::gstrPortAbsent, language);
+    if (!port.description.isEmpty())
+        hint += QStringLiteral(" (%1)").arg(port.description);
+    return hint;
+}
+
+QLabel* hintLabel(const QString& hint, bool available, QWidget* parent) {
+    auto* label = new QLabel(hint, parent);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    font.setBold(available);
+    label->setFont(font);
+    label->setEnabled(available); // absent devices are greyed out
+    return label;
+}
+
+} // namespace
+
+frmToolCom::frmToolCom(int comPort, int language, std::uint32_t colorFull,
+                       const std::vector<PortInfo>& ports, int virtualPort, QWidget* parent)
+    : QDialog(parent), gintComPort(comPort), mintComPort(comPort), language_(language) {
+    setObjectName(QStringLiteral("frmToolCom"));
+    setModal(true);
+    buildLayout(ports, virtualPort);
+    applyBackground(colorFull);
+    applyLanguage();
+    if (gintComPort >= kFirstPort && gintComPort <= kLastPort)
+        COM1[gintComPort - kFirstPort]->setChecked(true);
+    setFixedSize(sizeHint());
+}
+
+void frmToolCom::buildLayout(const std::vector<PortInfo>& ports, int virtualPort) {
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("fraToolCom"));
+    auto* label = new QLabel(frame);
+    label->setObjectName(QStringLiteral("lblToolCom"));
+    auto* options = new QGridLayout;
+    options->setHorizontalSpacing(14);
+    auto* group = new QButtonGroup(this);
+    for (int index = 0; index < kLastPort; ++index) {
+        const PortInfo& port = ports.at(index);
+        COM1[index] = new QRadioButton(QStringLiteral("COM%1").arg(index + 1), frame);
+        COM1[index]->setObjectName(QStringLiteral("COM1(%1)").arg(index));
+        group->addButton(COM1[index]);
+        const bool isVirtual = port.number == virtualPort;
+        const QString hint = deviceHint(port, isVirtual, language_);
+        COM1[index]->setToolTip(hint);
+        const int row = index % kRows;
+        const int column = (index / kRows) * 2;
+        options->addWidget(COM1[index], row, column);
+        options->addWidget(hintLabel(hint, port.exists || isVirtual, frame), row, column + 1);
+    }
+    auto* frameColumn = new QVBoxLayout(frame);
+    frameColumn->addWidget(label);
+    frameColumn->addLayout(options);
+
+    auto* ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(ok, &QPushButton::clicked, this, &frmToolCom::cmdOK_Click);
+    connect(cancel, &QPushButton::clicked, this, &frmToolCom::cmdCancel_Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(frame);
+    column->addLayout(buttons);
+}
+
+void frmToolCom::applyLanguage() {
+    setWindowTitle(text(TextId::gstrToolComCaption, language_));
+    findChild<QGroupBox*>(QStringLiteral("fraToolCom"))
+        ->setTitle(text(TextId::gstrToolComFrame, language_));
+    findChild<QLabel*>(QStringLiteral("lblToolCom"))
+        ->setText(text(TextId::gstrToolComLabel, language_));
+    findChild<QPushButton*>(QStringLiteral("cmdOK"))->setText(text(TextId::gstrOK, language_));
+    findChild<QPushButton*>(QStringLiteral("cmdCancel"))
+        ->setText(text(TextId::gstrCancel, language_));
+    // The port names stay in the Latin font in both languages.
+    QFont dialogFont = font();
+    dialogFont.setFamily(language_ == kEnglish ? gstrFontEng : gstrFontChs);
+    setFont(dialogFont);
+    QFont portFont = font();
+    portFont.setFamily(gstrFontEng);
+    for (QRadioButton* option : COM1)
+        option->setFont(portFont);
+}
+
+void frmToolCom::applyBackground(std::uint32_t colorFull) {
+    const QColor full = colourFromBgr(colorFull);
+    setPaletteColour(this, QPalette::Window, full);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        setPaletteColour(control, QPalette::Window, full);
+        setPaletteColour(control, QPalette::Button, full);
+    }
+}
+
+void frmToolCom::cmdOK_Click() {
+    for (int index = 0; index < kLastPort; ++index) {
+        if (COM1[index]->isChecked()) {
+            mintComPort = index + 1;
+            gintComPort = mintComPort;
+            break;
+        }
+    }
+    accept();
+}
+
+void frmToolCom::cmdCancel_Click() {
+    gintComPort = mintComPort;
+    reject();
+}
+
+} // namespace norvel

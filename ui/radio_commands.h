@@ -1,0 +1,69 @@
+#pragma once
+
+#include "config/private_profile.h"
+#include "core/radio_image.h"
+#include "link/port_map.h"
+#include "link/session_observer.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace norvel {
+
+class SerialLine;
+class frmCommun;
+class frmMain;
+
+// Read, Write and the port command: the communication and port dialogs, the sessions,
+// and what the window shows of them.
+class RadioCommands : public QObject, private SessionObserver {
+    Q_OBJECT
+
+  public:
+    RadioCommands(frmMain& window, SerialLine& line, const QString& configFilePath,
+                  QString workingFilePath);
+
+    void mnuReadFre_Click() { showCommunicationDialog(true); }
+    void mnuWriteFre_Click() { showCommunicationDialog(false); }
+    void mnuCommunicate_Click();
+
+    // Returns the status text to "Ready" two ticks after a session.
+    void tmrCommunEnd_Timer();
+    const QTimer& communEndTimer() const { return tmrCommunEnd; }
+
+    // Makes `device` answer as a port number for this run, one whose own device is not
+    // there (the configured port when it is free); returns that number.
+    int useVirtualRadio(const QString& device);
+
+  private:
+    void showCommunicationDialog(bool readFre);
+    void cmdRW_Click();
+    void WriteFre();
+    void ReadFre();
+    void afterRead(const RadioImage& image);
+    void failurePath();
+    void showPortDialog();
+    void startEndTimer();
+    PortMap portMap() const;
+
+    void portNotSet() override;
+    void portOpenFailed(const PortOpenFailure& failure) override;
+    void handshakeStarting() override;
+    void progress(int framed, int total) override { PercentShow(framed, total); }
+    void PercentShow(int framed, int total);
+
+    frmMain& window_;
+    SerialLine& line_;
+    PrivateProfile configFile_;
+    QString workingFilePath_;
+    int virtualPort_ = 0;
+    QString virtualDevice_;
+
+    frmCommun* frmCommun_ = nullptr; // while the communication dialog is open
+    bool gblnReadFre = false;
+    int gintPercentShown = 0;
+    int gintCommunEndCnt = 0;
+    QTimer tmrCommunEnd;
+};
+
+} // namespace norvel
