@@ -1,6 +1,7 @@
 #include "config/program_folder.h"
 #include "core/interface_texts.h"
 #include "link/qt_serial_line.h"
+#include "ui/demo_radio.h"
 #include "ui/frm_main.h"
 #include "ui/main_shell.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 struct Options {
     std::optional<int> language;
+    bool demo = false;
 };
 
 // --help, --version and a mistyped option are answered before any window system is
@@ -26,17 +28,37 @@ Options parseOptions(int argc, char* argv[]) {
                                         QStringLiteral("Interface language for this run."),
                                         QStringLiteral("en|zh"));
     parser.addOption(langOption);
+    const QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QStringLiteral("Answer Read and Write with a virtual radio for this run."));
+    parser.addOption(demoOption);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(application);
 
     Options options;
+    options.demo = parser.isSet(demoOption);
     const QString language = parser.value(langOption);
     if (language == QLatin1String("en"))
         options.language = norvel::kEnglish;
     else if (language == QLatin1String("zh"))
         options.language = norvel::kChinese;
     return options;
+}
+
+// A virtual radio for this run: nothing of it is stored in the settings.
+std::unique_ptr<norvel::DemoRadio> startDemoRadio(norvel::frmMain& window,
+                                                  norvel::MainShell& shell) {
+    auto radio = norvel::DemoRadio::start(
+        norvel::SetConvert(norvel::demoProgramming(window.currentProgramming(), window.catalogue()),
+                           window.catalogue())
+            .image.value_or(norvel::InitMatrixCode()));
+    if (radio)
+        shell.radioCommands().useVirtualRadio(radio->device());
+    else
+        window.showMessage(window.namedText(norvel::TextId::gstrMsgDemoFailed),
+                           norvel::PromptIcon::Exclamation);
+    return radio;
 }
 
 } // namespace
@@ -54,5 +76,6 @@ int main(int argc, char* argv[]) {
                              [] { QCoreApplication::exit(0); }});
     shell.startUp(options.language);
     window.show();
+    const auto demoRadio = options.demo ? startDemoRadio(window, shell) : nullptr;
     return application.exec();
 }

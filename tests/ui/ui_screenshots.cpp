@@ -1,7 +1,10 @@
 // Not a test: saves pictures of the main window with a few channels, one out of band,
 // the language dialog and the File menu with recent files, for looking at the layout.
 // Usage: ui_screenshots OUTPUT_DIR
+#include "ui/demo_radio.h"
+#include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_sel_lang.h"
+#include "ui/dialogs/frm_tool_com.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -9,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 
 using namespace norvel;
 using namespace norvel::test;
@@ -57,6 +61,34 @@ void saveFileMenu(UiWindow& ui, const QString& path) {
     menu->hide();
 }
 
+void saveDialogs(int language, const QDir& output) {
+    const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+    PortMap ports;
+    frmToolCom portDialog(1, language, 0xD8DBE4, listPorts(ports), 1);
+    portDialog.grab().save(output.filePath(QStringLiteral("port-dialog-%1.png").arg(suffix)));
+    frmCommun communication(false, language, 0xD8DBE4);
+    communication.setProgressMaximum(122);
+    communication.setProgress(61);
+    communication.grab().save(output.filePath(QStringLiteral("commun-dialog-%1.png").arg(suffix)));
+}
+
+// The window after reading the demo radio, as a user of --demo sees it.
+void saveDemoRead(const QDir& output) {
+    UiWindow ui({.language = kEnglish});
+    const auto radio = DemoRadio::start(
+        SetConvert(demoProgramming(ui.window().currentProgramming(), ui.window().catalogue()),
+                   ui.window().catalogue())
+            .image.value_or(InitMatrixCode()));
+    if (!radio)
+        return;
+    ui.window().setComPort(ui.shell().radioCommands().useVirtualRadio(radio->device()));
+    ui.dialogs().steps = {[](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click();
+    }};
+    ui.trigger("Read");
+    ui.window().grab().save(output.filePath(QStringLiteral("demo-read-en.png")));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,6 +103,9 @@ int main(int argc, char* argv[]) {
         if (language == kEnglish)
             saveFileMenu(ui, output.filePath(QStringLiteral("file-menu-en.png")));
     }
+    saveDialogs(kChinese, output);
+    saveDialogs(kEnglish, output);
+    saveDemoRead(output);
     frmSelLang dialog(0xD8DBE4);
     dialog.grab().save(output.filePath(QStringLiteral("language-dialog.png")));
     return 0;
