@@ -48,10 +48,11 @@ void writeFirstStartSettings(const PrivateProfile& configFile, int language) {
 
 void writeExitSettings(const PrivateProfile& configFile, const QString& workingFilePath,
                        bool freEqual) {
-    writeSettings(configFile, {
-                                  {"Path", workingFilePath},
-                                  {"FreEqual", freEqual ? QStringLiteral("1") : QStringLiteral("0")},
-                              });
+    writeSettings(configFile,
+                  {
+                      {"Path", workingFilePath},
+                      {"FreEqual", freEqual ? QStringLiteral("1") : QStringLiteral("0")},
+                  });
 }
 
 } // namespace norvel

@@ -13,14 +13,18 @@
 namespace norvel {
 namespace {
 
-// A null name is a separator.
 struct MenuItem {
     const char* name;
-    TextId caption;
+    TextId caption; // TextId::Count: a separator
     const char* shortcut;
     Command command;
+
+    bool isSeparator() const { return caption == TextId::Count; }
 };
-constexpr MenuItem kSeparator{nullptr, TextId::Count, nullptr, Command::Exit};
+
+constexpr MenuItem separator(const char* name) {
+    return {name, TextId::Count, nullptr, Command::Exit};
+}
 
 constexpr MenuItem kFileItems[] = {
     {"mnuFileNew", TextId::gstrMnuFileNew, "Ctrl+N", Command::NewFile},
@@ -35,7 +39,7 @@ constexpr MenuItem kProgramItems[] = {
 };
 constexpr MenuItem kSetItems[] = {
     {"mnuCommunicate", TextId::gstrMnuCommunicate, nullptr, Command::Communicate},
-    {"ListSeparator5", kSeparator.caption, nullptr, kSeparator.command},
+    separator("ListSeparator5"),
 };
 constexpr MenuItem kLanguageItems[] = {
     {"mnuLangSel0", TextId::gstrMnuLangSel0, nullptr, Command::LangSel0},
@@ -43,13 +47,12 @@ constexpr MenuItem kLanguageItems[] = {
 };
 constexpr MenuItem kHelpItems[] = {
     {"mnuHelpTopic", TextId::gstrMnuHelpTopic, "F1", Command::HelpTopic},
-    {"ListSeparator02", kSeparator.caption, nullptr, kSeparator.command},
+    separator("ListSeparator02"),
     {"mnuAboutSoft", TextId::gstrMnuAboutSoft, nullptr, Command::AboutSoft},
 };
 
-// A null key is a separator.
 struct ToolButton {
-    const char* key;
+    const char* key; // null: a separator
     TextId tip;
     Command command;
     const char* icon;
@@ -107,7 +110,7 @@ void CommandBars::buildMenus(QMainWindow& window) {
     QMenuBar* bar = window.menuBar();
     const auto addItems = [this](QMenu* menu, std::span<const MenuItem> items) {
         for (const MenuItem& item : items) {
-            if (item.caption == kSeparator.caption) {
+            if (item.isSeparator()) {
                 addSeparator(menu, item.name);
                 continue;
             }

@@ -30,8 +30,8 @@ DecodeInput frmMain::currentDecodeInput() const {
 }
 
 bool frmMain::SoftDisplay(const RadioImage& image) {
-    const DecodeResult result = norvel::SoftDisplay(image, currentDecodeInput(), catalogue_,
-                                                    defaults_, currentGridTexts());
+    const DecodeResult result =
+        norvel::SoftDisplay(image, currentDecodeInput(), catalogue_, defaults_, currentGridTexts());
     applyDecodedImage(result);
     if (!result.complete())
         showMessage(namedText(TextId::gstrMsgPartialData), PromptIcon::Exclamation);

@@ -12,7 +12,8 @@ namespace {
 constexpr int kStartMs = 5000;
 
 QString simulatorPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("norvel-radio-sim"));
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("norvel-radio-sim"));
 }
 
 } // namespace
@@ -24,8 +25,8 @@ std::unique_ptr<DemoRadio> DemoRadio::start(const RadioImage& memory) {
         writeDataFile(QFileInfo(memoryFile).filesystemFilePath(), memory) != DataFileError::None)
         return nullptr;
     radio->process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    radio->process_.start(simulatorPath(),
-                          {QStringLiteral("--load"), memoryFile, QStringLiteral("--save"), memoryFile});
+    radio->process_.start(simulatorPath(), {QStringLiteral("--load"), memoryFile,
+                                            QStringLiteral("--save"), memoryFile});
     // The simulator names its terminal on the first line once it answers there.
     while (!radio->process_.canReadLine() && radio->process_.waitForReadyRead(kStartMs)) {
     }

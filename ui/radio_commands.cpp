@@ -188,7 +188,8 @@ void RadioCommands::PercentShow(int framed, int total) {
     }
     const int percent = int(std::lround(ratio * 100));
     const int tens = percent / 10 * 10;
-    const QString communicating = window_.namedText(TextId::gstrCommunicating) + QStringLiteral("    ");
+    const QString communicating =
+        window_.namedText(TextId::gstrCommunicating) + QStringLiteral("    ");
     if (tens == 0) {
         window_.status().setNotice(communicating);
         gintPercentShown = 0;

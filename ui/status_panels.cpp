@@ -27,7 +27,8 @@ QString text(TextId id, int language) {
 } // namespace
 
 StatusPanels::StatusPanels(QStatusBar* bar)
-    : statusNotice(addPanel(bar, "statusNotice", 4057)), statusCom(addPanel(bar, "statusCom", 1235)),
+    : statusNotice(addPanel(bar, "statusNotice", 4057)),
+      statusCom(addPanel(bar, "statusCom", 1235)),
       statusAddress(addPanel(bar, "statusAddress", 13212)) {
     bar->setObjectName(QStringLiteral("sbrStatus"));
     bar->setSizeGripEnabled(true);

@@ -47,10 +47,10 @@ int main(int argc, char* argv[]) {
         std::fputs("bench_window_session: norvel-radio-sim did not start\n", stderr);
         return 1;
     }
-    UiWindow ui({.configText = testModelSection() +
-                               QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=1\n"
-                                              "[Ports]\nCOM1=%1\n")
-                                   .arg(radio.devicePath())});
+    UiWindow ui(
+        {.configText = testModelSection() + QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=1\n"
+                                                           "[Ports]\nCOM1=%1\n")
+                                                .arg(radio.devicePath())});
     ui.commit(QStringLiteral("451.25"), QStringLiteral("456.25"));
     const Programming programming = ui.window().currentProgramming();
 
@@ -71,9 +71,10 @@ int main(int argc, char* argv[]) {
             window.push_back(seconds([&] { pressReadWrite(ui, read ? "Read" : "Write"); }));
             cli.push_back(cliSession(read));
         }
-        std::printf("%-5s window %.3f s   norvel-cli session %.3f s   ratio %.3f   (median of %d)\n",
-                    read ? "read" : "write", median(window), median(cli),
-                    median(window) / median(cli), runs);
+        std::printf(
+            "%-5s window %.3f s   norvel-cli session %.3f s   ratio %.3f   (median of %d)\n",
+            read ? "read" : "write", median(window), median(cli), median(window) / median(cli),
+            runs);
     }
     return ui.prompts().shown.isEmpty() ? 0 : 1;
 }

@@ -132,16 +132,16 @@ void FirstStartTest::loadedValues_data() {
     QTest::addColumn<bool>("freEqual");
     QTest::addColumn<QString>("comPanel");
     const QString common = QStringLiteral("ValLegal=True\nCOM=3\n");
-    QTest::newRow("Language 3") << common + "Language=3\nModel=2\nFreEqual=0\n" << 2 << 2 << false
-                                << "COM3";
-    QTest::newRow("Language 0") << common + "Language=0\nModel=0\nFreEqual=1\n" << 2 << 0 << true
-                                << "COM3";
-    QTest::newRow("Model 9 of 3") << common + "Language=1\nModel=9\nFreEqual=0\n" << 1 << 0
-                                  << false << "COM3";
-    QTest::newRow("FreEqual 5") << common + "Language=1\nModel=1\nFreEqual=5\n" << 1 << 1 << true
-                                << "COM3";
-    QTest::newRow("COM 0 shown as read")
-        << "Language=1\nCOM=0\nModel=1\nFreEqual=0\n" << 1 << 1 << false << "COM0";
+    QTest::newRow("Language 3") << common + "Language=3\nModel=2\nFreEqual=0\n"
+                                << 2 << 2 << false << "COM3";
+    QTest::newRow("Language 0") << common + "Language=0\nModel=0\nFreEqual=1\n"
+                                << 2 << 0 << true << "COM3";
+    QTest::newRow("Model 9 of 3") << common + "Language=1\nModel=9\nFreEqual=0\n"
+                                  << 1 << 0 << false << "COM3";
+    QTest::newRow("FreEqual 5") << common + "Language=1\nModel=1\nFreEqual=5\n"
+                                << 1 << 1 << true << "COM3";
+    QTest::newRow("COM 0 shown as read") << "Language=1\nCOM=0\nModel=1\nFreEqual=0\n"
+                                         << 1 << 1 << false << "COM0";
 }
 
 void FirstStartTest::loadedValues() {
@@ -171,9 +171,9 @@ void FirstStartTest::pathIsReadAfterTheModelSaved() {
     QVERIFY(ui.find<QLabel>(QStringLiteral("statusAddress"))->text().isEmpty());
 
     for (const QString& path : {stored, QString()}) {
-        writeTextFile(ui.configFile(),
-                      (configWith(kWellFormedSetting + "Path=" + path + "\n").configText.value())
-                          .toUtf8());
+        writeTextFile(
+            ui.configFile(),
+            (configWith(kWellFormedSetting + "Path=" + path + "\n").configText.value()).toUtf8());
         const ReadOnlyScope readOnly(ui.home(), {ui.configFile()});
         ui.restart();
         QCOMPARE(ui.window().filePath(), path);

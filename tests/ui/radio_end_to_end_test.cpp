@@ -48,10 +48,10 @@ void RadioEndToEndTest::writeReachesTheRadioThroughTheConfiguredPort() {
     const QString memory = folder.filePath(QStringLiteral("radio.dat"));
     testing::SimProcess radio({QStringLiteral("--save"), memory});
     QVERIFY(!radio.devicePath().isEmpty());
-    UiWindow ui({.configText = testModelSection() +
-                               QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=7\n"
-                                              "[Ports]\nCOM7=%1\n")
-                                   .arg(radio.devicePath())});
+    UiWindow ui(
+        {.configText = testModelSection() + QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=7\n"
+                                                           "[Ports]\nCOM7=%1\n")
+                                                .arg(radio.devicePath())});
     fillChannels(ui);
 
     QVERIFY(pressReadWrite(ui, "Write"));

@@ -282,8 +282,7 @@ void RadioTest::portDialogKeepsOrTakesTheNumber() {
         const auto options = dialog.findChildren<QRadioButton*>();
         checkedAtOpen = -1;
         for (int index = 0; index < 16; ++index) {
-            if (dialog.findChild<QRadioButton*>(QStringLiteral("COM1(%1)").arg(index))
-                    ->isChecked())
+            if (dialog.findChild<QRadioButton*>(QStringLiteral("COM1(%1)").arg(index))->isChecked())
                 checkedAtOpen = index;
         }
         QCOMPARE(options.size(), 16);
@@ -323,7 +322,8 @@ void RadioTest::portDialogTextsFollowTheLanguage() {
 
 void RadioTest::unencodableWriteNeverOpensThePort() {
     FakeRadio radio;
-    const QString models = testModelSection().replace(QStringLiteral("3=50"), QStringLiteral("3=x"));
+    const QString models =
+        testModelSection().replace(QStringLiteral("3=50"), QStringLiteral("3=x"));
     UiWindow ui({.configText = models + QStringLiteral("[Setting]\nLanguage=2\nModel=0\n"),
                  .line = &radio.line});
     const SessionSeen seen = runSession(ui, "Write");

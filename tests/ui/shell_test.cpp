@@ -62,9 +62,9 @@ void ShellTest::menusHoldTheirItemsInOrder() {
              QStringList({"mnuHelpTopic", "ListSeparator02", "mnuAboutSoft"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
-        {"mnuFileNew", "Ctrl+N"},  {"mnuFileOpen", "Ctrl+O"},  {"mnuFileSave", "Ctrl+S"},
-        {"mnuReadFre", "Ctrl+R"},  {"mnuWriteFre", "Ctrl+W"},  {"mnuHelpTopic", "F1"},
-        {"mnuFileSaveAs", ""},     {"mnuExit", ""},
+        {"mnuFileNew", "Ctrl+N"}, {"mnuFileOpen", "Ctrl+O"}, {"mnuFileSave", "Ctrl+S"},
+        {"mnuReadFre", "Ctrl+R"}, {"mnuWriteFre", "Ctrl+W"}, {"mnuHelpTopic", "F1"},
+        {"mnuFileSaveAs", ""},    {"mnuExit", ""},
     };
     for (const auto& [name, keys] : shortcuts)
         QCOMPARE(ui.find<QAction>(QString::fromLatin1(name))->shortcut().toString(),

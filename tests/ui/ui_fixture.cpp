@@ -109,9 +109,9 @@ QString configText(const TestConfig& config) {
     return testModelSection() +
            QStringLiteral("[Setting]\nLanguage=%1\nCOM=1\nModel=%2\nValLegal=%3\n"
                           "OverFreFont=%4\nFreEqual=0\n")
-        .arg(config.language)
-        .arg(config.model)
-        .arg(boolean(config.valLegal), boolean(config.overFreFont));
+               .arg(config.language)
+               .arg(config.model)
+               .arg(boolean(config.valLegal), boolean(config.overFreFont));
 }
 
 void writeTestSettings(const QString& home, const TestConfig& config) {
@@ -146,10 +146,10 @@ void UiWindow::start() {
     window_ = std::make_unique<frmMain>();
     window_->setPrompter(std::make_unique<ScriptedPrompter>(prompts_));
     window_->setDialogRunner(std::make_unique<ScriptedDialogRunner>(dialogs_));
-    shell_ = std::make_unique<MainShell>(
-        *window_, home_.path(),
-        ShellSeams{std::make_unique<ScriptedFileChooser>(files_), windowLine(line_),
-                   [ends = ends_] { ++*ends; }});
+    shell_ =
+        std::make_unique<MainShell>(*window_, home_.path(),
+                                    ShellSeams{std::make_unique<ScriptedFileChooser>(files_),
+                                               windowLine(line_), [ends = ends_] { ++*ends; }});
     QObject::connect(&window_->status(), &StatusPanels::noticeChanged,
                      [notices = notices_](const QString& text) { notices->append(text); });
     window_->setSettingsStore(std::make_unique<CountingSettingsStore>(

@@ -80,7 +80,9 @@ class UiWindow {
     const QStringList& notices() const { return *notices_; }
     int programEnds() const { return *ends_; }
     QString home() const { return home_.path(); }
-    QString configFile() const { return home_.path() + QStringLiteral("/Setting/Config_Ravel.ini"); }
+    QString configFile() const {
+        return home_.path() + QStringLiteral("/Setting/Config_Ravel.ini");
+    }
     // The configuration file's text as stored.
     QString configText() const;
 

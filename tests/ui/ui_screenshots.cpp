@@ -82,9 +82,8 @@ void saveDemoRead(const QDir& output) {
     if (!radio)
         return;
     ui.window().setComPort(ui.shell().radioCommands().useVirtualRadio(radio->device()));
-    ui.dialogs().steps = {[](QDialog& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click();
-    }};
+    ui.dialogs().steps = {
+        [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click(); }};
     ui.trigger("Read");
     ui.window().grab().save(output.filePath(QStringLiteral("demo-read-en.png")));
 }

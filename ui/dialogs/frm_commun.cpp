@@ -44,8 +44,7 @@ frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidge
     column->addWidget(frame);
 
     const QColor full = colourFromBgr(colorFull);
-    for (QWidget* control : {static_cast<QWidget*>(this), static_cast<QWidget*>(frame),
-                             static_cast<QWidget*>(cmdRW)}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{this, frame, cmdRW}) {
         setPaletteColour(control, QPalette::Window, full);
         setPaletteColour(control, QPalette::Button, full);
     }

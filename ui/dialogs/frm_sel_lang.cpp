@@ -4,8 +4,8 @@
 #include "ui/widget_helpers.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,57 +62,55 @@ frmSelLang::frmSelLang(std::uint32_t colorFull, QWidget* parent)
 }
 
 void frmSelLang::buildLayout() {
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName(QStringLiteral("fraSelLang"));
-    auto* options = new QGridLayout(frame);
+    fraSelLang = new QGroupBox(this);
+    fraSelLang->setObjectName(QStringLiteral("fraSelLang"));
+    auto* options = new QGridLayout(fraSelLang);
     options->setHorizontalSpacing(10);
     imgChs = pictureLabel("imgChs", textPicture({QStringLiteral("简体中文 (Chinese)")}, 12, true),
-                          frame);
+                          fraSelLang);
     imgEng = pictureLabel("imgEng", textPicture({QStringLiteral("English (英文)")}, 12, true),
-                          frame);
+                          fraSelLang);
     const QFont optionFont(gstrFontEng);
     for (int index = 0; index < 2; ++index) {
-        optSelCh[index] = new QRadioButton(frame);
+        optSelCh[index] = new QRadioButton(fraSelLang);
         optSelCh[index]->setObjectName(QStringLiteral("optSelCh(%1)").arg(index));
         optSelCh[index]->setFont(optionFont);
         options->addWidget(optSelCh[index], index, 0);
         options->addWidget(index == 0 ? imgChs : imgEng, index, 1, Qt::AlignLeft);
-        connect(optSelCh[index], &QRadioButton::clicked, this, [this, index] {
-            optSelCh_Click(index);
-        });
+        connect(optSelCh[index], &QRadioButton::clicked, this,
+                [this, index] { optSelCh_Click(index); });
     }
     imgChs->installEventFilter(this);
     imgEng->installEventFilter(this);
 
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = new QPushButton(this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     const QPixmap okPicture = textPicture({QStringLiteral("OK (确定)")}, 10, false);
-    ok->setIcon(okPicture);
-    ok->setIconSize(okPicture.deviceIndependentSize().toSize());
-    ok->setMinimumWidth(110);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &frmSelLang::cmdOK_Click);
+    cmdOK->setIcon(okPicture);
+    cmdOK->setIconSize(okPicture.deviceIndependentSize().toSize());
+    cmdOK->setMinimumWidth(110);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSelLang::cmdOK_Click);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 14, 18, 14);
     column->setSpacing(10);
-    column->addWidget(pictureLabel("imgSelLang",
-                                   textPicture({QStringLiteral("Select Language"),
-                                                QStringLiteral("选择语言")},
-                                               14, true),
-                                   this),
-                      0, Qt::AlignHCenter);
-    column->addWidget(frame);
-    column->addWidget(ok, 0, Qt::AlignHCenter);
+    column->addWidget(
+        pictureLabel(
+            "imgSelLang",
+            textPicture({QStringLiteral("Select Language"), QStringLiteral("选择语言")}, 14, true),
+            this),
+        0, Qt::AlignHCenter);
+    column->addWidget(fraSelLang);
+    column->addWidget(cmdOK, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());
 }
 
 void frmSelLang::applyBackground(std::uint32_t colorFull) {
     const QColor full = colourFromBgr(colorFull);
     setPaletteColour(this, QPalette::Window, full);
-    for (QWidget* control : {static_cast<QWidget*>(findChild<QGroupBox*>()),
-                             static_cast<QWidget*>(optSelCh[0]), static_cast<QWidget*>(optSelCh[1]),
-                             static_cast<QWidget*>(findChild<QPushButton*>())}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{fraSelLang, optSelCh[0], optSelCh[1], cmdOK}) {
         setPaletteColour(control, QPalette::Window, full);
         setPaletteColour(control, QPalette::Button, full);
     }

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 
+class QGroupBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace norvel {
@@ -32,9 +34,11 @@ class frmSelLang : public QDialog {
     void cmdOK_Click();
 
     int gintLanguage = 1;
+    QGroupBox* fraSelLang = nullptr;
     std::array<QRadioButton*, 2> optSelCh{};
     QLabel* imgChs = nullptr;
     QLabel* imgEng = nullptr;
+    QPushButton* cmdOK = nullptr;
 };
 
 } // namespace norvel
