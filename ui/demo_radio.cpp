@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace norvel {
 namespace {
 
@@ -25,6 +30,10 @@ std::unique_ptr<DemoRadio> DemoRadio::start(const RadioImage& memory) {
         writeDataFile(QFileInfo(memoryFile).filesystemFilePath(), memory) != DataFileError::None)
         return nullptr;
     radio->process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_LINUX
+    // Norvel ended by a signal must not leave the radio running.
+    radio->process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     radio->process_.start(simulatorPath(), {QStringLiteral("--load"), memoryFile,
                                             QStringLiteral("--save"), memoryFile});
     // The simulator names its terminal on the first line once it answers there.
