@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace norvel {
@@ -104,6 +105,9 @@ void frmSelLang::buildLayout() {
     column->addWidget(fraSelLang);
     column->addWidget(cmdOK, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());
+    // At a first start the main window is not shown yet, so the screen is the reference.
+    if (!parentWidget() || !parentWidget()->isVisible())
+        move(screen()->availableGeometry().center() - rect().center());
 }
 
 void frmSelLang::applyBackground(std::uint32_t colorFull) {
