@@ -18,10 +18,9 @@ using namespace norvel::test;
 
 namespace {
 
-// Few colours, so that the pictures stay small.
+// No alpha channel and the strongest compression keep the pictures small.
 void savePicture(QWidget* widget, const QDir& folder, const char* name) {
-    const QImage picture = widget->grab().toImage().convertToFormat(
-        QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
     picture.save(folder.filePath(QLatin1String(name)), "PNG", 0);
 }
 
