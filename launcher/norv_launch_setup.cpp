@@ -90,7 +90,8 @@ void TNorv_LaunchSetup::cmdOKClick() {
 }
 
 QString TNorv_LaunchSetup::installerPath() const {
-    const QString name = optChs->isChecked() ? QStringLiteral("Norv_Chs") : QStringLiteral("Norv_Eng");
+    const QString name =
+        optChs->isChecked() ? QStringLiteral("Norv_Chs") : QStringLiteral("Norv_Eng");
     return QDir::toNativeSeparators(QDir(launcherFolder_).filePath(QStringLiteral("Data/") + name));
 }
 

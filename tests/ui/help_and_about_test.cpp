@@ -30,7 +30,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         file.write(bytes);
 }
 
-
 QString label(const QDialog& box, const char* name) {
     return box.findChild<QLabel*>(QLatin1String(name))->text();
 }
@@ -55,16 +54,16 @@ void HelpAndAboutTest::helpPathFollowsLanguage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<HelpFormat>("format");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Chinese, compiled") << kChinese << HelpFormat::Compiled
-                                       << "/prog/Help/CHSHELP_Ravel.chm";
-    QTest::newRow("English, compiled") << kEnglish << HelpFormat::Compiled
-                                       << "/prog/Help/EngHELP_Ravel.chm";
-    QTest::newRow("any other value is Chinese") << 0 << HelpFormat::Compiled
-                                                << "/prog/Help/CHSHELP_Ravel.chm";
-    QTest::newRow("Chinese, pages") << kChinese << HelpFormat::Html
-                                    << "/prog/Help/CHSHELP_Ravel/index.html";
-    QTest::newRow("English, pages") << kEnglish << HelpFormat::Html
-                                    << "/prog/Help/EngHELP_Ravel/index.html";
+    QTest::newRow("Chinese, compiled")
+        << kChinese << HelpFormat::Compiled << "/prog/Help/CHSHELP_Ravel.chm";
+    QTest::newRow("English, compiled")
+        << kEnglish << HelpFormat::Compiled << "/prog/Help/EngHELP_Ravel.chm";
+    QTest::newRow("any other value is Chinese")
+        << 0 << HelpFormat::Compiled << "/prog/Help/CHSHELP_Ravel.chm";
+    QTest::newRow("Chinese, pages")
+        << kChinese << HelpFormat::Html << "/prog/Help/CHSHELP_Ravel/index.html";
+    QTest::newRow("English, pages")
+        << kEnglish << HelpFormat::Html << "/prog/Help/EngHELP_Ravel/index.html";
 }
 
 void HelpAndAboutTest::helpPathFollowsLanguage() {

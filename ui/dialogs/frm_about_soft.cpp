@@ -56,8 +56,7 @@ QFrame* makeSeparator(QWidget* parent) {
 
 } // namespace
 
-frmAboutSoft::frmAboutSoft(int language, const Titles& titles, QWidget* parent)
-    : QDialog(parent) {
+frmAboutSoft::frmAboutSoft(int language, const Titles& titles, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAboutSoft"));
     setModal(true);
     buildLayout();
@@ -133,9 +132,8 @@ void frmAboutSoft::setFonts(const QString& family) {
     QFont windowFont = font();
     windowFont.setFamily(family);
     setFont(windowFont);
-    for (QWidget* widget : std::initializer_list<QWidget*>{lblTitle, lblUseRange, lblVersion,
-                                                           lblRelease, lblDescription, lblRights,
-                                                           cmdOK}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             lblTitle, lblUseRange, lblVersion, lblRelease, lblDescription, lblRights, cmdOK}) {
         QFont widgetFont = widget->font();
         widgetFont.setFamily(family);
         widget->setFont(widgetFont);
