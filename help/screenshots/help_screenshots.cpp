@@ -9,7 +9,6 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 
@@ -25,27 +24,25 @@ void savePicture(QWidget* widget, const QDir& folder, const char* name) {
 }
 
 struct Channel {
-    const char* receive;
-    const char* transmit;
+    QString receive;
+    QString transmit;
     int decode;
     int encode;
 };
 
+// A repeater channel, tones and codes, as a user would enter them.
 void fillChannels(UiWindow& ui) {
-    const Channel channels[] = {
-        {"450.0125", "450.0125", 0, 0},
-        {"451.25", "451.25", 12, 12},
-        {"462.5625", "467.5625", 45, 45},
-        {"469.9875", "469.9875", 7, 0},
-    };
-    int channel = 0;
-    for (const Channel& values : channels) {
-        ui.pickChannel(channel++);
-        ui.typeInto(ui.receive(), QString::fromLatin1(values.receive));
-        ui.typeInto(ui.transmit(), QString::fromLatin1(values.transmit));
-        ui.pick(ui.list("cboReceQTSel"), values.decode);
-        ui.pick(ui.list("cboTransQTSel"), values.encode);
-        ui.clickOk();
+    const Channel channels[] = {{"450.0125", "450.0125", 0, 0},
+                                {"451.25", "451.25", 12, 12},
+                                {"462.5625", "467.5625", 45, 45},
+                                {"469.9875", "469.9875", 7, 0}};
+    for (int channel = 0; channel < int(std::size(channels)); ++channel) {
+        const Channel& wanted = channels[channel];
+        ui.pickChannel(channel);
+        ui.typeInto(ui.receive(), wanted.receive);
+        ui.pick(ui.list("cboReceQTSel"), wanted.decode);
+        ui.pick(ui.list("cboTransQTSel"), wanted.encode);
+        ui.commit(wanted.receive, wanted.transmit);
     }
     ui.pickChannel(1);
 }
