@@ -22,6 +22,8 @@ const QString kMaker = QStringLiteral("Velmora Radio Communications");
 QLabel* makeLabel(QWidget* parent, const char* name, int pointSize, bool bold = false) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    // The version and release lines come from a file that anyone may edit.
+    label->setTextFormat(Qt::PlainText);
     // Every part of the font is set here, so the window's font reaches no label by itself.
     QFont font = label->font();
     font.setFamily(font.family());
