@@ -48,7 +48,8 @@ done
 desktop-file-validate "$prefix/share/applications/norvel.desktop"
 
 echo "== installation medium, English, then Chinese over it"
-medium=$work/medium home=$work/medium-home
+# Spaces and quotes in both folders, as users' folders may have them.
+medium="$work/Norvel medium 'v1'" home="$work/home of \"me\""
 cmake -DBUILD_DIR="$build" -DSTARTER="$starter" -DINSTALLERS="$installers" -DMEDIUM="$medium" \
     -P "$here/../../packaging/medium/make_medium.cmake"
 [[ -x $medium/Starter && -x $medium/Data/Norv_Chs && -x $medium/Data/Norv_Eng ]] ||
@@ -56,7 +57,8 @@ cmake -DBUILD_DIR="$build" -DSTARTER="$starter" -DINSTALLERS="$installers" -DMED
 env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" "$medium/Data/Norv_Eng" >/dev/null
 program=$home/.local/lib/norvel/bin/Norvel
 [[ $(readlink "$home/.local/bin/Norvel") == "$program" ]] || fail "no link in ~/.local/bin"
-grep -qx "Exec=\"$program\"" "$home/.local/share/applications/norvel.desktop" ||
+# In a desktop entry a quote inside a quoted argument reads \\" (escaped twice).
+grep -qxF "Exec=\"${program//\"/\\\\\"}\"" "$home/.local/share/applications/norvel.desktop" ||
     fail "menu entry does not start the installed copy"
 [[ -f $home/.local/share/icons/hicolor/scalable/apps/norvel.svg ]] || fail "no icon"
 desktop-file-validate "$home/.local/share/applications/norvel.desktop"
