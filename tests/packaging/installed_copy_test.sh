@@ -47,7 +47,7 @@ for stem in CHSHELP_Ravel EngHELP_Ravel; do
 done
 desktop-file-validate "$prefix/share/applications/norvel.desktop"
 
-echo "== installation medium, English, then Chinese over it"
+echo "== installation medium: English, Chinese over it, then uninstalled"
 # Spaces and quotes in both folders, as users' folders may have them.
 medium="$work/Norvel medium 'v1'" home="$work/home of \"me\""
 cmake -DBUILD_DIR="$build" -DSTARTER="$starter" -DINSTALLERS="$installers" -DMEDIUM="$medium" \
@@ -72,4 +72,9 @@ grep -q $'^Language=1\r$' "$home/.local/lib/norvel/share/norvel/Setting/Config_R
     fail "Chinese not preset by Norv_Chs"
 grep -q $'^Language=2\r$' "$home/.local/share/norvel/Setting/Config_Ravel.ini" ||
     fail "reinstalling replaced the user's settings"
+env -u XDG_DATA_HOME HOME="$home" "$home/.local/bin/norvel-uninstall" >/dev/null
+left=$(cd "$home" && find . -path ./.local/share/norvel -prune -o -name mimeinfo.cache -o \
+    \( -type f -o -type l \) -print)
+[[ -z $left ]] || fail "norvel-uninstall left: $left"
+[[ -f $home/.local/share/norvel/Setting/Config_Ravel.ini ]] || fail "uninstall removed settings"
 echo "installed copies: all checks passed"
