@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -40,6 +41,7 @@ TNorv_LaunchSetup::TNorv_LaunchSetup(const QString& launcherFolder, ProcessStart
     : QDialog(parent), launcherFolder_(launcherFolder), starter_(starter) {
     setObjectName(QStringLiteral("Norv_LaunchSetup"));
     setWindowTitle(QStringLiteral("Setup"));
+    setWindowIcon(QIcon(emblem(QSize(64, 64), 1.0)));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(228, 128);
     buildControls();
