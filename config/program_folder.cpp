@@ -62,6 +62,12 @@ QString programFolder() {
     return programFolderFor(QCoreApplication::applicationDirPath());
 }
 
+QString programPath(const QString& folder, const QString& relativePath) {
+    QString relative = relativePath;
+    relative.replace(u'\\', u'/');
+    return QDir::toNativeSeparators(QDir::cleanPath(folder + u'/' + relative));
+}
+
 QString programFolderFor(const QString& executableFolder) {
     const QDir folder(executableFolder);
     if (folder.exists(kSettingFolder) && QFileInfo(executableFolder).isWritable()) {
@@ -76,12 +82,6 @@ QString shippedFolder(const QString& executableFolder) {
         return executableFolder;
     }
     return QDir::cleanPath(folder.filePath(QStringLiteral("../share/norvel")));
-}
-
-QString programPath(const QString& folder, const QString& relativePath) {
-    QString relative = relativePath;
-    relative.replace(u'\\', u'/');
-    return QDir::toNativeSeparators(QDir::cleanPath(folder + u'/' + relative));
 }
 
 } // namespace norvel

@@ -8,6 +8,10 @@ namespace norvel {
 // programFolderFor() the running executable.
 QString programFolder();
 
+// Joins the program folder and a relative path written with backslashes
+// ("\Setting\Config_Ravel.ini") using the platform's separators.
+QString programPath(const QString& folder, const QString& relativePath);
+
 // The executable's folder when it holds "Setting" and is writable (a build folder or a
 // portable copy); otherwise the per-user data folder, seeded from the shipped files: its
 // "Setting" files are copied on first use and its "Help" links to the shipped help.
@@ -16,9 +20,5 @@ QString programFolderFor(const QString& executableFolder);
 // Where the shipped "Setting" and "Help" are: beside the executable, or in
 // "../share/norvel" for an installed copy ("bin/Norvel").
 QString shippedFolder(const QString& executableFolder);
-
-// Joins the program folder and a relative path written with backslashes
-// ("\Setting\Config_Ravel.ini") using the platform's separators.
-QString programPath(const QString& folder, const QString& relativePath);
 
 } // namespace norvel
