@@ -11,26 +11,44 @@ namespace norvel {
 namespace {
 
 const QString kSettingFolder = QStringLiteral("Setting");
+const QString kHelpFolder = QStringLiteral("Help");
 
 // Copies the shipped settings files that the per-user folder does not have yet; files the
 // user already has are never overwritten.
-void seedSettings(const QString& shippedFolder, const QString& userFolder) {
-    const QDir shipped(QDir(shippedFolder).filePath(kSettingFolder));
-    const QDir user(QDir(userFolder).filePath(kSettingFolder));
-    if (!shipped.exists() || !QDir().mkpath(user.path())) {
+void seedSettings(const QDir& shipped, const QDir& user) {
+    const QDir shippedSettings(shipped.filePath(kSettingFolder));
+    const QDir userSettings(user.filePath(kSettingFolder));
+    if (!shippedSettings.exists() || !QDir().mkpath(userSettings.path())) {
         return;
     }
-    for (const QString& name : shipped.entryList(QDir::Files)) {
-        if (!user.exists(name)) {
-            QFile::copy(shipped.filePath(name), user.filePath(name));
+    for (const QString& name : shippedSettings.entryList(QDir::Files)) {
+        if (!userSettings.exists(name)) {
+            QFile::copy(shippedSettings.filePath(name), userSettings.filePath(name));
         }
     }
 }
 
+// The help belongs to the installed version, so the per-user folder links to it instead of
+// keeping a copy that an update would leave behind. A real folder the user made stays.
+void linkShippedHelp(const QDir& shipped, const QDir& user) {
+    const QString target = shipped.absoluteFilePath(kHelpFolder);
+    const QString link = user.filePath(kHelpFolder);
+    const QFileInfo current(link);
+    if (current.isSymLink() ? current.symLinkTarget() == target : current.exists()) {
+        return;
+    }
+    QFile::remove(link);
+    QFile::link(target, link);
+}
+
 QString perUserFolder(const QString& executableFolder) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("norvel"));
     QDir().mkpath(folder);
-    seedSettings(executableFolder, folder);
+    const QDir shipped(shippedFolder(executableFolder));
+    seedSettings(shipped, QDir(folder));
+    linkShippedHelp(shipped, QDir(folder));
     return folder;
 }
 
@@ -41,11 +59,7 @@ QString programFolder() {
     if (!home.isEmpty()) {
         return home;
     }
-    const QString executableFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(executableFolder).isWritable()) {
-        return executableFolder;
-    }
-    return perUserFolder(executableFolder);
+    return programFolderFor(QCoreApplication::applicationDirPath());
 }
 
 QString perUserProgramFolder() {
@@ -56,6 +70,22 @@ QString programPath(const QString& folder, const QString& relativePath) {
     QString relative = relativePath;
     relative.replace(u'\\', u'/');
     return QDir::toNativeSeparators(QDir::cleanPath(folder + u'/' + relative));
+}
+
+QString programFolderFor(const QString& executableFolder) {
+    const QDir folder(executableFolder);
+    if (folder.exists(kSettingFolder) && QFileInfo(executableFolder).isWritable()) {
+        return executableFolder;
+    }
+    return perUserFolder(executableFolder);
+}
+
+QString shippedFolder(const QString& executableFolder) {
+    const QDir folder(executableFolder);
+    if (folder.exists(kSettingFolder)) {
+        return executableFolder;
+    }
+    return QDir::cleanPath(folder.filePath(QStringLiteral("../share/norvel")));
 }
 
 } // namespace norvel

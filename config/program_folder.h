@@ -5,8 +5,7 @@
 namespace norvel {
 
 // The folder that holds "Setting", "Data" and "Help". $NORVEL_HOME when set; otherwise
-// the executable's folder when it is writable; otherwise a per-user data folder whose
-// "Setting" files are seeded from the shipped ones on first use.
+// programFolderFor() the running executable.
 QString programFolder();
 
 // The per-user data folder, its "Setting" files seeded from the shipped ones.
@@ -15,5 +14,14 @@ QString perUserProgramFolder();
 // Joins the program folder and a relative path written with backslashes
 // ("\Setting\Config_Ravel.ini") using the platform's separators.
 QString programPath(const QString& folder, const QString& relativePath);
+
+// The executable's folder when it holds "Setting" and is writable (a build folder or a
+// portable copy); otherwise the per-user data folder, seeded from the shipped files: its
+// "Setting" files are copied on first use and its "Help" links to the shipped help.
+QString programFolderFor(const QString& executableFolder);
+
+// Where the shipped "Setting" and "Help" are: beside the executable, or in
+// "../share/norvel" for an installed copy ("bin/Norvel").
+QString shippedFolder(const QString& executableFolder);
 
 } // namespace norvel

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-noto-cjk fonts-liberation
     xvfb xauth
+    fp-utils dpkg-dev desktop-file-utils
 )
 
 missing=()
