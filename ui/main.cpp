@@ -6,6 +6,7 @@
 #include "ui/main_shell.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QCommandLineParser>
 #include <QStyleFactory>
 
@@ -68,11 +69,13 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(NORVEL_VERSION));
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/norvel/norvel_logo.svg")));
 
     norvel::frmMain window;
     norvel::MainShell shell(window, norvel::programFolder(),
                             {std::make_unique<norvel::QtFileChooser>(&window),
                              std::make_unique<norvel::QtSerialLine>(),
+                             std::make_unique<norvel::SystemDesktopOpener>(),
                              [] { QCoreApplication::exit(0); }});
     shell.startUp(options.language);
     window.show();

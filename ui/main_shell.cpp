@@ -1,7 +1,9 @@
 #include "ui/main_shell.h"
 
 #include "config/program_folder.h"
+#include "ui/dialogs/frm_about_soft.h"
 #include "ui/frm_main.h"
+#include "ui/help_topic.h"
 #include "ui/language_switch.h"
 #include "ui/settings_file_store.h"
 #include "ui/start_up.h"
@@ -38,12 +40,20 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::ReadFre, context, [this] { radio_.mnuReadFre_Click(); });
     bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
+    bars.onCommand(Command::HelpTopic, context,
+                   [this] { Help(window_.language(), programFolder_, *seams_.opener); });
+    bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });
     bars.onCommand(Command::LangSel0, context, [this] { switchLanguage(window_, kChinese); });
     bars.onCommand(Command::LangSel1, context, [this] { switchLanguage(window_, kEnglish); });
     for (int index = 0; index < kRecentFileEntries; ++index) {
         QObject::connect(bars.recentFile(index), &QAction::triggered, context,
                          [this, index] { files_.mnuRecentFile_Click(index); });
     }
+}
+
+void MainShell::mnuAboutSoft_Click() {
+    frmAboutSoft box(window_.language(), window_.titles(), &window_);
+    window_.dialogRunner().run(box);
 }
 
 } // namespace norvel

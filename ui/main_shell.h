@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/serial_line.h"
+#include "ui/desktop_opener.h"
 #include "ui/file_chooser.h"
 #include "ui/file_commands.h"
 #include "ui/radio_commands.h"
@@ -19,6 +20,7 @@ class frmMain;
 struct ShellSeams {
     std::unique_ptr<FileChooser> chooser;
     std::unique_ptr<SerialLine> line;
+    std::unique_ptr<DesktopOpener> opener;
     std::function<void()> endProgram; // ends the program at once
 };
 
@@ -40,6 +42,7 @@ class MainShell {
 
   private:
     void connectCommands();
+    void mnuAboutSoft_Click();
 
     frmMain& window_;
     QString programFolder_;

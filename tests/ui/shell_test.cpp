@@ -44,6 +44,7 @@ class ShellTest : public QObject {
     void exitAndCloseAskFirst_data();
     void exitAndCloseAskFirst();
     void exitGoesOnWhenTheSettingsCannotBeWritten();
+    void helpFollowsTheLanguageAndAboutOpens();
 };
 
 void ShellTest::menusHoldTheirItemsInOrder() {
@@ -170,6 +171,27 @@ void ShellTest::exitGoesOnWhenTheSettingsCannotBeWritten() {
     QCOMPARE(ui.programEnds(), 1);
     QCOMPARE(ui.configText(), before);
     QCOMPARE(ui.prompts().shown.size(), 1);
+}
+
+void ShellTest::helpFollowsTheLanguageAndAboutOpens() {
+    UiWindow ui;
+    for (const char* stem : {"EngHELP_Ravel", "CHSHELP_Ravel"})
+        writeTextFile(QDir(ui.home()).filePath(QStringLiteral("Help/%1/index.html").arg(stem)),
+                      "<html></html>");
+    QTest::keyClick(&ui.window(), Qt::Key_F1);
+    ui.trigger("mnuLangSel0");
+    ui.trigger("Help");
+    QCOMPARE(ui.opened().size(), 2);
+    QVERIFY(ui.opened()[0].endsWith(QStringLiteral("EngHELP_Ravel/index.html")));
+    QVERIFY(ui.opened()[1].endsWith(QStringLiteral("CHSHELP_Ravel/index.html")));
+
+    QString title;
+    ui.dialogs().steps = {[&title](QDialog& box) {
+        title = box.findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+    }};
+    ui.trigger("mnuAboutSoft");
+    QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmAboutSoft")});
+    QCOMPARE(title, QStringLiteral("Norvel系列对讲机编程软件"));
 }
 
 QTEST_MAIN(ShellTest)

@@ -90,6 +90,15 @@ std::unique_ptr<SerialLine> windowLine(SerialLine* line) {
     return std::make_unique<QtSerialLine>();
 }
 
+class RecordingOpener : public DesktopOpener {
+  public:
+    explicit RecordingOpener(std::shared_ptr<QStringList> opened) : opened_(std::move(opened)) {}
+    void open(const QString& path) override { opened_->append(path); }
+
+  private:
+    std::shared_ptr<QStringList> opened_;
+};
+
 class ScriptedFileChooser : public FileChooser {
   public:
     explicit ScriptedFileChooser(std::shared_ptr<FileScript> script) : script_(std::move(script)) {}
@@ -146,10 +155,10 @@ void UiWindow::start() {
     window_ = std::make_unique<frmMain>();
     window_->setPrompter(std::make_unique<ScriptedPrompter>(prompts_));
     window_->setDialogRunner(std::make_unique<ScriptedDialogRunner>(dialogs_));
-    shell_ =
-        std::make_unique<MainShell>(*window_, home_.path(),
-                                    ShellSeams{std::make_unique<ScriptedFileChooser>(files_),
-                                               windowLine(line_), [ends = ends_] { ++*ends; }});
+    shell_ = std::make_unique<MainShell>(
+        *window_, home_.path(),
+        ShellSeams{std::make_unique<ScriptedFileChooser>(files_), windowLine(line_),
+                   std::make_unique<RecordingOpener>(opened_), [ends = ends_] { ++*ends; }});
     QObject::connect(&window_->status(), &StatusPanels::noticeChanged,
                      [notices = notices_](const QString& text) { notices->append(text); });
     window_->setSettingsStore(std::make_unique<CountingSettingsStore>(

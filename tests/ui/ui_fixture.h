@@ -79,6 +79,8 @@ class UiWindow {
     // Every text status panel 1 has been given since the start.
     const QStringList& notices() const { return *notices_; }
     int programEnds() const { return *ends_; }
+    // The files handed to the desktop to open.
+    const QStringList& opened() const { return *opened_; }
     QString home() const { return home_.path(); }
     QString configFile() const {
         return home_.path() + QStringLiteral("/Setting/Config_Ravel.ini");
@@ -116,6 +118,7 @@ class UiWindow {
     std::shared_ptr<int> saves_ = std::make_shared<int>(0);
     std::shared_ptr<int> ends_ = std::make_shared<int>(0);
     std::shared_ptr<QStringList> notices_ = std::make_shared<QStringList>();
+    std::shared_ptr<QStringList> opened_ = std::make_shared<QStringList>();
     SerialLine* line_ = nullptr;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<MainShell> shell_;
