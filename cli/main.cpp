@@ -18,6 +18,9 @@ const char* const kUsage =
     "  read --port PORT -o FILE.dat [--raw] [--settings DIR]\n"
     "                                                   read a radio into a data file\n"
     "  write FILE.dat --port PORT [--settings DIR]      write a data file to a radio\n"
+    "  export FILE.dat [-o FILE.csv] [--settings DIR]   channels as CSV in CHIRP's format\n"
+    "  import FILE.csv -o FILE.dat [--model N | --base FILE.dat] [--strict] [--settings DIR]\n"
+    "                                                   a data file from CHIRP's CSV\n"
     "\n"
     "DIR holds Config_Ravel.ini and QTDQT_Ravel.ini (default: the Setting folder beside\n"
     "this program). PORT is a number 1-16, COMn or a device path.\n";
@@ -34,7 +37,8 @@ int main(int argc, char* argv[]) {
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {"encode", norvel::cli::runEncode}, {"decode", norvel::cli::runDecode},
         {"show", norvel::cli::runShow},     {"read", norvel::cli::runRead},
-        {"write", norvel::cli::runWrite},
+        {"write", norvel::cli::runWrite},   {"export", norvel::cli::runExport},
+        {"import", norvel::cli::runImport},
     };
     const QString name = args.takeFirst();
     const auto command = commands.find(name);

@@ -52,15 +52,6 @@ std::optional<RadioCommand> prepare(const QStringList& args, QList<OptionSpec> o
     return RadioCommand{std::move(*line), std::move(*settings), device};
 }
 
-// The state the program starts in; a read's handshake encodes it, and the radio then
-// overwrites everything that it encoded.
-Programming startProgramming(const LoadedSettings& settings) {
-    Programming programming;
-    programming.model = 0;
-    DefaultParameter(programming.settings, settings.defaults);
-    return programming;
-}
-
 // What the program would save after this read: the decoded programming, encoded again.
 std::optional<RadioImage> reencoded(const RadioImage& read, const LoadedSettings& settings) {
     const DecodeResult decoded = decodeFromStart(read, settings, 0, GridTexts{});
@@ -87,23 +78,17 @@ int runWrite(const QStringList& args) {
     if (!command) {
         return exitCode;
     }
-    const QString path = command->line.positional().first();
     QString error;
-    const auto image = readImage(path, &error);
-    if (!image) {
+    const auto programming = programmingOfFile(
+        command->line.positional().first(), command->settings, QStringLiteral("written"), &error);
+    if (!programming) {
         return fail(error);
-    }
-    // Writing a half-decoded file would put empty channels into the radio.
-    const DecodeResult decoded = decodeFromStart(*image, command->settings, 0, GridTexts{});
-    if (!decoded.complete()) {
-        return fail(QStringLiteral("%1 was decoded only in part, so it is not written: %2")
-                        .arg(path, decodeStopReason(decoded, *image)));
     }
     QtSerialLine line;
     SessionReporter reporter(QStringLiteral("Writing"));
     RadioSession session(line, reporter);
     const SessionOutcome outcome =
-        session.WriteFre(command->device, decoded.programming, command->settings.catalogue);
+        session.WriteFre(command->device, *programming, command->settings.catalogue);
     return outcome == SessionOutcome::Success ? 0 : kExitFailure;
 }
 
