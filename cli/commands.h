@@ -12,5 +12,6 @@ int runRead(const QStringList& args);
 int runWrite(const QStringList& args);
 int runExport(const QStringList& args);
 int runImport(const QStringList& args);
+int runTrace(const QStringList& args);
 
 } // namespace norvel::cli

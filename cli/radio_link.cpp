@@ -1,0 +1,34 @@
+#include "cli/radio_link.h"
+
+#include "link/trace_file.h"
+
+namespace norvel::cli {
+
+SessionOutcome RadioLink::read(const QString& device, const Programming& programming,
+                               const Catalogue& catalogue) {
+    return session_.ReadFre(device, programming, catalogue);
+}
+
+SessionOutcome RadioLink::write(const QString& device, const Programming& programming,
+                                const Catalogue& catalogue) {
+    return session_.WriteFre(device, programming, catalogue);
+}
+
+void RadioLink::keepTrace(const QString& activity, const QString& outcome) {
+    const QString folder = programFolder();
+    if (!norvel::keepTrace(line_.trace(), activity, outcome, folder)) {
+        reporter_.report(
+            QStringLiteral("cannot keep the session trace in %1").arg(logsFolder(folder)));
+    }
+}
+
+bool keepBackupOrTell(const RadioImage& image, BackupKind kind, SessionReporter& reporter) {
+    const QString folder = programFolder();
+    if (keepBackup(image, kind, folder)) {
+        return true;
+    }
+    reporter.report(QStringLiteral("cannot keep a backup in %1").arg(backupsFolder(folder)));
+    return false;
+}
+
+} // namespace norvel::cli
