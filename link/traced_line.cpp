@@ -4,8 +4,8 @@ namespace norvel {
 
 namespace {
 
-// A read records about 400 events, a write about 250.
-constexpr std::size_t kExpectedEvents = 512;
+// A read records 519 events, a write 254.
+constexpr std::size_t kExpectedEvents = 520;
 
 } // namespace
 
