@@ -113,8 +113,15 @@ int runWrite(const QStringList& args) {
     }
     const WritePlan plan{*programming, command->settings.catalogue,
                          command->line.flag(kBackupOption.name),
-                         command->line.flag(kVerifyOption.name)};
+                         command->line.flag(kVerifyOption.name), programFolder()};
     if (command->line.flag(kRepeatWaitOption.name)) {
+        // Probing a port that is not set would wait for ever.
+        for (const PortTarget& port : command->ports) {
+            if (port.device.isEmpty()) {
+                return fail(QStringLiteral("%1 is not a port from 1 to 16").arg(port.label),
+                            kExitUsage);
+            }
+        }
         return writeAsRadiosArrive(command->ports, plan);
     }
     if (command->line.flag(kRepeatOption.name)) {
@@ -134,7 +141,8 @@ int runRead(const QStringList& args) {
         return fail(QStringLiteral("missing -o FILE.dat"), kExitUsage);
     }
     SessionReporter reporter(QStringLiteral("Reading"));
-    RadioLink link(reporter);
+    const QString folder = programFolder();
+    RadioLink link(reporter, folder);
     const SessionOutcome outcome =
         link.read(command->ports.first().device, startProgramming(command->settings),
                   command->settings.catalogue);
@@ -142,7 +150,7 @@ int runRead(const QStringList& args) {
     if (outcome != SessionOutcome::Success) {
         return kExitFailure;
     }
-    keepBackupOrTell(link.image(), BackupKind::Read, reporter);
+    keepBackupOrTell(link.image(), BackupKind::Read, folder, reporter);
     const auto image = command->line.flag(kRawOption.name)
                            ? std::optional(behindBlankHeader(link.image()))
                            : reencoded(link.image(), command->settings);

@@ -29,7 +29,7 @@ bool backUp(RadioLink& link, const QString& device, const WritePlan& plan,
                                        "the backup"));
         return false;
     }
-    if (!keepBackupOrTell(link.image(), BackupKind::BeforeWrite, reporter)) {
+    if (!keepBackupOrTell(link.image(), BackupKind::BeforeWrite, plan.programFolder, reporter)) {
         reporter.report(QStringLiteral("not written without its backup"));
         return false;
     }
@@ -56,7 +56,7 @@ bool verify(RadioLink& link, const QString& device, const WritePlan& plan,
 } // namespace
 
 RadioResult programRadio(const QString& device, const WritePlan& plan, SessionReporter& reporter) {
-    RadioLink link(reporter);
+    RadioLink link(reporter, plan.programFolder);
     if (plan.backup && !backUp(link, device, plan, reporter)) {
         return {false, kFailed};
     }

@@ -11,8 +11,9 @@ namespace norvel::cli {
 struct WritePlan {
     Programming programming;
     Catalogue catalogue;
-    bool backup = false; // first read the radio and keep its content; no write if that fails
-    bool verify = false; // read back what was written and compare every byte
+    bool backup = false;   // first read the radio and keep its content; no write if that fails
+    bool verify = false;   // read back what was written and compare every byte
+    QString programFolder; // where Backups and Logs are
 };
 
 struct RadioResult {

@@ -15,19 +15,18 @@ SessionOutcome RadioLink::write(const QString& device, const Programming& progra
 }
 
 void RadioLink::keepTrace(const QString& activity, const QString& outcome) {
-    const QString folder = programFolder();
-    if (!norvel::keepTrace(line_.trace(), activity, outcome, folder)) {
+    if (!norvel::keepTrace(line_.trace(), activity, outcome, programFolder_)) {
         reporter_.report(
-            QStringLiteral("cannot keep the session trace in %1").arg(logsFolder(folder)));
+            QStringLiteral("cannot keep the session trace in %1").arg(logsFolder(programFolder_)));
     }
 }
 
-bool keepBackupOrTell(const RadioImage& image, BackupKind kind, SessionReporter& reporter) {
-    const QString folder = programFolder();
-    if (keepBackup(image, kind, folder)) {
+bool keepBackupOrTell(const RadioImage& image, BackupKind kind, const QString& programFolder,
+                      SessionReporter& reporter) {
+    if (keepBackup(image, kind, programFolder)) {
         return true;
     }
-    reporter.report(QStringLiteral("cannot keep a backup in %1").arg(backupsFolder(folder)));
+    reporter.report(QStringLiteral("cannot keep a backup in %1").arg(backupsFolder(programFolder)));
     return false;
 }
 

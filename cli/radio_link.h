@@ -8,11 +8,12 @@
 
 namespace norvel::cli {
 
-// A serial port with its sessions, each of which leaves a trace in the Logs folder. Lives on
-// the thread that uses it.
+// A serial port with its sessions, each of which leaves a trace in the Logs folder of
+// `programFolder`. Lives on the thread that uses it.
 class RadioLink {
   public:
-    explicit RadioLink(SessionReporter& reporter) : reporter_(reporter) {}
+    RadioLink(SessionReporter& reporter, QString programFolder)
+        : reporter_(reporter), programFolder_(std::move(programFolder)) {}
 
     SessionOutcome read(const QString& device, const Programming& programming,
                         const Catalogue& catalogue);
@@ -26,12 +27,15 @@ class RadioLink {
 
   private:
     SessionReporter& reporter_;
+    QString programFolder_;
     QtSerialLine port_;
     TracedLine line_{port_};
     RadioSession session_{line_, reporter_};
 };
 
-// Keeps a backup of `image`; tells the reporter when it cannot. False when it could not.
-bool keepBackupOrTell(const RadioImage& image, BackupKind kind, SessionReporter& reporter);
+// Keeps a backup of `image` in the Backups folder of `programFolder`; tells the reporter when
+// it cannot. False when it could not.
+bool keepBackupOrTell(const RadioImage& image, BackupKind kind, const QString& programFolder,
+                      SessionReporter& reporter);
 
 } // namespace norvel::cli
