@@ -1,12 +1,11 @@
 #include "core/chirp_csv.h"
+#include "core/chirp_row.h"
 #include "core/chirp_squelch.h"
-#include "core/csv_text.h"
 #include "core/model_band.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -19,92 +18,13 @@ using IssueKind = CsvIssue::Kind;
 // A change smaller than this is the rounding of the text, not a change of frequency.
 constexpr double kSameFrequencyMHz = 0.0000005;
 
-bool sameWordIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-// Where each column is in the file, found by its name in the first line.
-class ColumnMap {
-  public:
-    explicit ColumnMap(const std::vector<std::string>& header) {
-        index_.fill(-1);
-        for (std::size_t at = header.size(); at-- > 0;) {
-            for (std::size_t c = 0; c < kChirpColumnNames.size(); ++c) {
-                if (sameWordIgnoringCase(trimBlanks(header[at]), kChirpColumnNames[c])) {
-                    index_[c] = int(at);
-                }
-            }
-        }
-    }
-
-    bool has(ChirpColumn column) const { return index_[std::size_t(column)] >= 0; }
-
-    // The row's trimmed text; `absent` when the file has no such column or the row ends early.
-    std::string text(const CsvRecord& record, ChirpColumn column,
-                     std::string_view absent = {}) const {
-        const int at = index_[std::size_t(column)];
-        if (at < 0 || std::size_t(at) >= record.fields.size()) {
-            return std::string(absent);
-        }
-        return std::string(trimBlanks(record.fields[std::size_t(at)]));
-    }
-
-  private:
-    std::array<int, std::size_t(ChirpColumn::Count)> index_;
-};
-
-std::optional<double> megahertz(const std::string& text) {
-    const auto value = readNumber(text);
-    return value && std::isfinite(*value) && *value >= 0 ? value : std::nullopt;
-}
-
-struct Frequencies {
-    double receive = 0;
-    double transmit = kNotSet; // receive-only
-};
-
-// Receive and transmit frequency as the row writes them, before any band check.
-std::optional<Frequencies> readFrequencies(const ColumnMap& columns, const CsvRecord& record,
-                                           std::string& reason) {
-    const std::string frequency = columns.text(record, ChirpColumn::Frequency);
-    const std::string duplex = columns.text(record, ChirpColumn::Duplex);
-    const std::string offsetText = columns.text(record, ChirpColumn::Offset, "0");
-    const auto receive = megahertz(frequency);
-    if (!receive) {
-        reason = "Frequency \"" + frequency + "\" is not a frequency in MHz";
-        return std::nullopt;
-    }
-    const auto offset = megahertz(offsetText);
-    if (!offset && !duplex.empty() && duplex != "off") {
-        reason = "Offset \"" + offsetText + "\" is not a frequency in MHz";
-        return std::nullopt;
-    }
-    if (duplex.empty()) {
-        return Frequencies{*receive, *receive};
-    }
-    if (duplex == "off") {
-        return Frequencies{*receive, kNotSet};
-    }
-    if (duplex == "+" || duplex == "-") {
-        return Frequencies{*receive, *receive + (duplex == "+" ? *offset : -*offset)};
-    }
-    if (duplex == "split") {
-        return Frequencies{*receive, *offset};
-    }
-    reason = "Duplex \"" + duplex + "\" is not one of \"\", +, -, split, off";
-    return std::nullopt;
-}
-
-bool holdsRow(const RadioModel& model, const Frequencies& frequencies) {
+bool holdsRow(const RadioModel& model, const RowFrequencies& frequencies) {
     return isInModelBand(model, frequencies.receive) &&
            (frequencies.transmit == kNotSet || isInModelBand(model, frequencies.transmit));
 }
 
 // Location numbers are channel numbers only when every row has its own, from 1 to 16.
-bool locationsAreChannels(const std::vector<CsvRecord>& rows, const ColumnMap& columns) {
+bool locationsAreChannels(const std::vector<CsvRecord>& rows, const ChirpColumns& columns) {
     std::set<int> seen;
     for (const CsvRecord& row : rows) {
         const auto location = readNumber(columns.text(row, ChirpColumn::Location));
@@ -131,14 +51,14 @@ std::string commentBesidesFlags(std::string comment) {
 
 class ChirpImporter {
   public:
-    ChirpImporter(const ColumnMap& columns, const Catalogue& catalogue, CsvImport& result)
+    ChirpImporter(const ChirpColumns& columns, const Catalogue& catalogue, CsvImport& result)
         : columns_(columns), catalogue_(catalogue), result_(result) {}
 
     int chooseModel(const std::vector<CsvRecord>& rows) const {
         std::vector<int> held(catalogue_.models.size(), 0);
         for (const CsvRecord& row : rows) {
             std::string ignored;
-            if (const auto frequencies = readFrequencies(columns_, row, ignored)) {
+            if (const auto frequencies = readRowFrequencies(columns_, row, ignored)) {
                 for (std::size_t m = 0; m < held.size(); ++m) {
                     held[m] += holdsRow(catalogue_.models[m], *frequencies);
                 }
@@ -146,10 +66,9 @@ class ChirpImporter {
         }
         const auto best = std::max_element(held.begin(), held.end());
         const int model = int(best - held.begin());
-        note(0, {},
-             "model " + catalogue_.models[std::size_t(model)].name + " (" +
-                 bandText(catalogue_.models[std::size_t(model)]) + ") chosen: its band holds " +
-                 std::to_string(*best) + " of " + std::to_string(rows.size()) + " rows");
+        note("model " + catalogue_.models[std::size_t(model)].name + " (" +
+             bandText(catalogue_.models[std::size_t(model)]) + ") chosen: its band holds " +
+             std::to_string(*best) + " of " + std::to_string(rows.size()) + " rows");
         return model;
     }
 
@@ -157,8 +76,7 @@ class ChirpImporter {
         model_ = &catalogue_.models[std::size_t(programming.model)];
         const bool byLocation = locationsAreChannels(rows, columns_);
         if (!byLocation && !rows.empty()) {
-            note(0, {},
-                 "Location values are not the channel numbers 1 to 16, so rows take "
+            note("Location values are not the channel numbers 1 to 16, so rows take "
                  "channels 1 to 16 in file order");
         }
         int nextChannel = 0;
@@ -188,7 +106,7 @@ class ChirpImporter {
   private:
     std::optional<ChannelRow> convertRow() {
         std::string reason;
-        const auto frequencies = readFrequencies(columns_, *row_, reason);
+        const auto frequencies = readRowFrequencies(columns_, *row_, reason);
         if (!frequencies) {
             return skip(reason);
         }
@@ -235,7 +153,7 @@ class ChirpImporter {
     }
 
     // A simplex channel's transmit frequency has been checked as its receive frequency.
-    std::optional<double> transmitOnRaster(const Frequencies& frequencies, double receive) {
+    std::optional<double> transmitOnRaster(const RowFrequencies& frequencies, double receive) {
         if (frequencies.transmit == kNotSet) {
             return kNotSet;
         }
@@ -333,7 +251,7 @@ class ChirpImporter {
             }
         }
         if (!named.empty()) {
-            note(0, {}, named + " not kept: the radio has no place for them");
+            note(named + " not kept: the radio has no place for them");
         }
     }
 
@@ -346,11 +264,12 @@ class ChirpImporter {
         result_.issues.push_back({kind, row_->line, location_, reason});
     }
 
-    void note(int line, const std::string& location, const std::string& reason) const {
-        result_.issues.push_back({IssueKind::Note, line, location, reason});
+    // About the whole file.
+    void note(const std::string& reason) const {
+        result_.issues.push_back({IssueKind::Note, 0, {}, reason});
     }
 
-    const ColumnMap& columns_;
+    const ChirpColumns& columns_;
     const Catalogue& catalogue_;
     CsvImport& result_;
     const RadioModel* model_ = nullptr;
@@ -372,7 +291,7 @@ CsvImport importChirpCsv(std::string_view csv, const Catalogue& catalogue,
     CsvImport result;
     std::vector<CsvRecord> rows = readCsv(csv);
     std::erase_if(rows, isBlank);
-    const ColumnMap columns(rows.empty() ? std::vector<std::string>{} : rows.front().fields);
+    const ChirpColumns columns(rows.empty() ? std::vector<std::string>{} : rows.front().fields);
     if (!columns.has(ChirpColumn::Location) || !columns.has(ChirpColumn::Frequency)) {
         result.error = "no Location and Frequency columns in the first line: not a channel "
                        "list in CHIRP's CSV format";
