@@ -23,7 +23,7 @@ bool isOption(const QString& arg) {
 
 std::optional<QString> CommandLine::value(const QString& name) const {
     const auto found = options_.constFind(name);
-    return found == options_.constEnd() ? std::nullopt : std::optional(*found);
+    return found == options_.constEnd() ? std::nullopt : std::optional(found->first());
 }
 
 std::optional<CommandLine> parseCommandLine(const QStringList& args,
@@ -45,7 +45,7 @@ std::optional<CommandLine> parseCommandLine(const QStringList& args,
             *error = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;
         }
-        if (line.options_.contains(name)) {
+        if (line.options_.contains(name) && !option->repeatable) {
             *error = QStringLiteral("%1 given twice").arg(name);
             return std::nullopt;
         }
@@ -54,14 +54,14 @@ std::optional<CommandLine> parseCommandLine(const QStringList& args,
                 *error = QStringLiteral("%1 takes no value").arg(name);
                 return std::nullopt;
             }
-            line.options_.insert(name, QString());
+            line.options_[name] += QString();
             continue;
         }
         if (equals < 0 && i + 1 >= args.size()) {
             *error = QStringLiteral("%1 needs a value").arg(name);
             return std::nullopt;
         }
-        line.options_.insert(name, equals >= 0 ? args[i].mid(equals + 1) : args[++i]);
+        line.options_[name] += equals >= 0 ? args[i].mid(equals + 1) : args[++i];
     }
     return line;
 }

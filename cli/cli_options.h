@@ -7,10 +7,12 @@
 
 namespace norvel::cli {
 
-// An option a command accepts: "-o" or "--settings" with a value, "--raw" without.
+// An option a command accepts: "-o" or "--settings" with a value, "--raw" without; only a
+// repeatable one ("--port 1 --port 2") may be given more than once.
 struct OptionSpec {
     QString name;
     bool takesValue = true;
+    bool repeatable = false;
 };
 
 // One command's arguments: positional arguments in order, options by name. Values may
@@ -19,16 +21,19 @@ class CommandLine {
   public:
     const QStringList& positional() const { return positional_; }
     std::optional<QString> value(const QString& name) const;
+    // Every value of a repeatable option, in the order given.
+    QStringList values(const QString& name) const { return options_.value(name); }
     bool flag(const QString& name) const { return options_.contains(name); }
 
   private:
     friend std::optional<CommandLine> parseCommandLine(const QStringList&, const QList<OptionSpec>&,
                                                        QString*);
     QStringList positional_;
-    QHash<QString, QString> options_;
+    QHash<QString, QStringList> options_;
 };
 
-// Unknown options, a missing value, a value given to a flag and a repeated option are
+// Unknown options, a missing value, a value given to a flag and a repeated option that is not
+// repeatable are
 // errors described in `error`.
 std::optional<CommandLine> parseCommandLine(const QStringList& args,
                                             const QList<OptionSpec>& options, QString* error);

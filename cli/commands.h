@@ -10,5 +10,8 @@ int runDecode(const QStringList& args);
 int runShow(const QStringList& args);
 int runRead(const QStringList& args);
 int runWrite(const QStringList& args);
+int runExport(const QStringList& args);
+int runImport(const QStringList& args);
+int runTrace(const QStringList& args);
 
 } // namespace norvel::cli

@@ -34,12 +34,32 @@ std::optional<RadioImage> readImage(const QString& path, QString* error) {
     }
 }
 
+Programming startProgramming(const LoadedSettings& settings, int model) {
+    Programming programming;
+    programming.model = model;
+    DefaultParameter(programming.settings, settings.defaults);
+    return programming;
+}
+
 DecodeResult decodeFromStart(const RadioImage& image, const LoadedSettings& settings, int model,
                              const GridTexts& texts) {
-    DecodeInput start;
-    start.programming.model = model;
-    DefaultParameter(start.programming.settings, settings.defaults);
+    const DecodeInput start{startProgramming(settings, model), {}};
     return SoftDisplay(image, start, settings.catalogue, settings.defaults, texts);
+}
+
+std::optional<Programming> programmingOfFile(const QString& path, const LoadedSettings& settings,
+                                             const QString& refusal, QString* error) {
+    const auto image = readImage(path, error);
+    if (!image) {
+        return std::nullopt;
+    }
+    const DecodeResult decoded = decodeFromStart(*image, settings, 0, GridTexts{});
+    if (!decoded.complete()) {
+        *error = QStringLiteral("%1 was decoded only in part, so it is not %2: %3")
+                     .arg(path, refusal, decodeStopReason(decoded, *image));
+        return std::nullopt;
+    }
+    return decoded.programming;
 }
 
 QString decodeStopReason(const DecodeResult& result, const RadioImage& image) {

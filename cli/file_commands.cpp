@@ -1,13 +1,11 @@
 #include "cli/channel_report.h"
-#include "cli/cli_options.h"
-#include "cli/cli_settings.h"
+#include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/decoding.h"
 #include "cli/programming_json.h"
 #include "core/data_file.h"
 #include "core/interface_texts.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,62 +14,6 @@
 namespace norvel::cli {
 
 namespace {
-
-const OptionSpec kSettingsOption{QStringLiteral("--settings")};
-
-QString encodeErrorText(EncodeError error, const Programming& programming,
-                        const Catalogue& catalogue) {
-    if (error == EncodeError::NoModel) {
-        return QStringLiteral("no model selected");
-    }
-    const RadioModel& model = catalogue.models[programming.model];
-    const QString name = QString::fromStdString(model.name);
-    switch (error) {
-    case EncodeError::BadModelCode:
-        return QStringLiteral(
-                   "model %1 cannot be encoded: its code \"%2\" is not a number from 0 to 255")
-            .arg(name, QString::fromStdString(model.codeText));
-    case EncodeError::BadModelParameter:
-        return QStringLiteral(
-                   "model %1 cannot be encoded: a parameter is not a number from 0 to 255")
-            .arg(name);
-    default:
-        return QStringLiteral(
-            "a QT/DQT code text of the settings does not fit into the radio format");
-    }
-}
-
-std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-// The arguments and settings every command needs; `error` and the exit code on failure.
-struct Prepared {
-    CommandLine line;
-    LoadedSettings settings;
-};
-
-std::optional<Prepared> prepare(const QStringList& args, QList<OptionSpec> options,
-                                const QStringList& positional, int* exitCode) {
-    QString error;
-    options += kSettingsOption;
-    auto line = parseCommandLine(args, options, &error);
-    if (!line || !expectPositional(*line, positional, &error)) {
-        *exitCode = fail(error, kExitUsage);
-        return std::nullopt;
-    }
-    auto settings = loadSettings(settingsFolder(*line), &error);
-    if (!settings) {
-        *exitCode = fail(error);
-        return std::nullopt;
-    }
-    return Prepared{std::move(*line), std::move(*settings)};
-}
 
 std::optional<int> languageOf(const CommandLine& line) {
     const QString lang = line.value(QStringLiteral("--lang")).value_or(QStringLiteral("en"));
@@ -82,15 +24,6 @@ std::optional<int> languageOf(const CommandLine& line) {
         return kChinese;
     }
     return std::nullopt;
-}
-
-std::optional<int> modelOf(const CommandLine& line, const Catalogue& catalogue) {
-    bool ok = false;
-    const int model =
-        line.value(QStringLiteral("--model")).value_or(QStringLiteral("0")).toInt(&ok);
-    return ok && model >= 0 && model < static_cast<int>(catalogue.models.size())
-               ? std::optional(model)
-               : std::nullopt;
 }
 
 QJsonArray gridToJson(const ChannelGrid& grid) {
@@ -109,8 +42,8 @@ QJsonArray gridToJson(const ChannelGrid& grid) {
 
 int runEncode(const QStringList& args) {
     int exitCode = 0;
-    const auto prepared =
-        prepare(args, {{QStringLiteral("-o")}}, {QStringLiteral("TABLE.json")}, &exitCode);
+    const auto prepared = prepareFileCommand(args, {{QStringLiteral("-o")}},
+                                             {QStringLiteral("TABLE.json")}, exitCode);
     if (!prepared) {
         return exitCode;
     }
@@ -139,8 +72,8 @@ int runEncode(const QStringList& args) {
 
 int runDecode(const QStringList& args) {
     int exitCode = 0;
-    const auto prepared =
-        prepare(args, {{QStringLiteral("--model")}}, {QStringLiteral("FILE.dat")}, &exitCode);
+    const auto prepared = prepareFileCommand(args, {{QStringLiteral("--model")}},
+                                             {QStringLiteral("FILE.dat")}, exitCode);
     if (!prepared) {
         return exitCode;
     }
@@ -167,8 +100,8 @@ int runDecode(const QStringList& args) {
 
 int runShow(const QStringList& args) {
     int exitCode = 0;
-    const auto prepared =
-        prepare(args, {{QStringLiteral("--lang")}}, {QStringLiteral("FILE.dat")}, &exitCode);
+    const auto prepared = prepareFileCommand(args, {{QStringLiteral("--lang")}},
+                                             {QStringLiteral("FILE.dat")}, exitCode);
     if (!prepared) {
         return exitCode;
     }

@@ -1,13 +1,12 @@
-#include "cli/cli_options.h"
-#include "cli/cli_settings.h"
+#include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/decoding.h"
-#include "cli/session_reporter.h"
+#include "cli/radio_link.h"
+#include "cli/write_runs.h"
 #include "config/catalogue_loader.h"
 #include "core/data_file.h"
 #include "link/port_map.h"
-#include "link/qt_serial_line.h"
-#include "link/radio_session.h"
+#include "link/trace_file.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -17,48 +16,65 @@ namespace norvel::cli {
 namespace {
 
 const OptionSpec kPortOption{QStringLiteral("--port")};
-const OptionSpec kSettingsOption{QStringLiteral("--settings")};
+const OptionSpec kPortsOption{QStringLiteral("--port"), true, true};
 const OptionSpec kOutputOption{QStringLiteral("-o")};
 const OptionSpec kRawOption{QStringLiteral("--raw"), false};
+const OptionSpec kVerifyOption{QStringLiteral("--verify"), false};
+const OptionSpec kBackupOption{QStringLiteral("--backup"), false};
+const OptionSpec kRepeatOption{QStringLiteral("--repeat"), false};
+const OptionSpec kRepeatWaitOption{QStringLiteral("--repeat-wait"), false};
 
-// Arguments, settings and device of a radio command.
+// Arguments, settings and ports of a radio command.
 struct RadioCommand {
     CommandLine line;
     LoadedSettings settings;
-    QString device; // empty: the port number is outside 1 to 16
+    QList<PortTarget> ports;
 };
 
-std::optional<RadioCommand> prepare(const QStringList& args, QList<OptionSpec> options,
+PortTarget portTarget(const QString& argument, const PortMap& map) {
+    const QString device = resolvePortArgument(argument, map);
+    if (device == argument) {
+        return {argument, device};
+    }
+    return {QStringLiteral("port %1 (%2)").arg(argument, device), device};
+}
+
+// The ports given, each device once; the error names a device given twice.
+std::optional<QList<PortTarget>> portTargets(const CommandLine& line, QString* error) {
+    const QStringList arguments = line.values(kPortOption.name);
+    if (arguments.isEmpty()) {
+        *error = QStringLiteral("missing --port PORT");
+        return std::nullopt;
+    }
+    const PortMap map(SettingsFiles(settingsFolder(line)).config);
+    QList<PortTarget> ports;
+    for (const QString& argument : arguments) {
+        const PortTarget port = portTarget(argument, map);
+        const bool twice = std::any_of(ports.begin(), ports.end(), [&](const PortTarget& other) {
+            return !port.device.isEmpty() && other.device == port.device;
+        });
+        if (twice) {
+            *error = QStringLiteral("%1 given twice").arg(port.label);
+            return std::nullopt;
+        }
+        ports += port;
+    }
+    return ports;
+}
+
+std::optional<RadioCommand> prepare(const QStringList& args, const QList<OptionSpec>& options,
                                     const QStringList& positional, int& exitCode) {
+    auto command = prepareFileCommand(args, options, positional, exitCode);
+    if (!command) {
+        return std::nullopt;
+    }
     QString error;
-    options << kPortOption << kSettingsOption;
-    auto line = parseCommandLine(args, options, &error);
-    if (!line || !expectPositional(*line, positional, &error)) {
+    auto ports = portTargets(command->line, &error);
+    if (!ports) {
         exitCode = fail(error, kExitUsage);
         return std::nullopt;
     }
-    const auto port = line->value(kPortOption.name);
-    if (!port) {
-        exitCode = fail(QStringLiteral("missing --port PORT"), kExitUsage);
-        return std::nullopt;
-    }
-    const QString folder = settingsFolder(*line);
-    auto settings = loadSettings(folder, &error);
-    if (!settings) {
-        exitCode = fail(error);
-        return std::nullopt;
-    }
-    const QString device = resolvePortArgument(*port, PortMap(SettingsFiles(folder).config));
-    return RadioCommand{std::move(*line), std::move(*settings), device};
-}
-
-// The state the program starts in; a read's handshake encodes it, and the radio then
-// overwrites everything that it encoded.
-Programming startProgramming(const LoadedSettings& settings) {
-    Programming programming;
-    programming.model = 0;
-    DefaultParameter(programming.settings, settings.defaults);
-    return programming;
+    return RadioCommand{std::move(command->line), std::move(command->settings), std::move(*ports)};
 }
 
 // What the program would save after this read: the decoded programming, encoded again.
@@ -83,33 +99,40 @@ RadioImage behindBlankHeader(const RadioImage& read) {
 
 int runWrite(const QStringList& args) {
     int exitCode = 0;
-    const auto command = prepare(args, {}, {QStringLiteral("FILE.dat")}, exitCode);
+    const auto command = prepare(
+        args, {kPortsOption, kVerifyOption, kBackupOption, kRepeatOption, kRepeatWaitOption},
+        {QStringLiteral("FILE.dat")}, exitCode);
     if (!command) {
         return exitCode;
     }
-    const QString path = command->line.positional().first();
     QString error;
-    const auto image = readImage(path, &error);
-    if (!image) {
+    const auto programming = programmingOfFile(
+        command->line.positional().first(), command->settings, QStringLiteral("written"), &error);
+    if (!programming) {
         return fail(error);
     }
-    // Writing a half-decoded file would put empty channels into the radio.
-    const DecodeResult decoded = decodeFromStart(*image, command->settings, 0, GridTexts{});
-    if (!decoded.complete()) {
-        return fail(QStringLiteral("%1 was decoded only in part, so it is not written: %2")
-                        .arg(path, decodeStopReason(decoded, *image)));
+    const WritePlan plan{*programming, command->settings.catalogue,
+                         command->line.flag(kBackupOption.name),
+                         command->line.flag(kVerifyOption.name), programFolder()};
+    if (command->line.flag(kRepeatWaitOption.name)) {
+        // Probing a port that is not set would wait for ever.
+        for (const PortTarget& port : command->ports) {
+            if (port.device.isEmpty()) {
+                return fail(QStringLiteral("%1 is not a port from 1 to 16").arg(port.label),
+                            kExitUsage);
+            }
+        }
+        return writeAsRadiosArrive(command->ports, plan);
     }
-    QtSerialLine line;
-    SessionReporter reporter(QStringLiteral("Writing"));
-    RadioSession session(line, reporter);
-    const SessionOutcome outcome =
-        session.WriteFre(command->device, decoded.programming, command->settings.catalogue);
-    return outcome == SessionOutcome::Success ? 0 : kExitFailure;
+    if (command->line.flag(kRepeatOption.name)) {
+        return writeRepeatedly(command->ports, plan);
+    }
+    return writeOnce(command->ports, plan);
 }
 
 int runRead(const QStringList& args) {
     int exitCode = 0;
-    const auto command = prepare(args, {kOutputOption, kRawOption}, {}, exitCode);
+    const auto command = prepare(args, {kPortOption, kOutputOption, kRawOption}, {}, exitCode);
     if (!command) {
         return exitCode;
     }
@@ -117,17 +140,20 @@ int runRead(const QStringList& args) {
     if (!output) {
         return fail(QStringLiteral("missing -o FILE.dat"), kExitUsage);
     }
-    QtSerialLine line;
     SessionReporter reporter(QStringLiteral("Reading"));
-    RadioSession session(line, reporter);
-    const SessionOutcome outcome = session.ReadFre(
-        command->device, startProgramming(command->settings), command->settings.catalogue);
+    const QString folder = programFolder();
+    RadioLink link(reporter, folder);
+    const SessionOutcome outcome =
+        link.read(command->ports.first().device, startProgramming(command->settings),
+                  command->settings.catalogue);
+    link.keepTrace(QStringLiteral("read"), sessionOutcomeText(outcome));
     if (outcome != SessionOutcome::Success) {
         return kExitFailure;
     }
+    keepBackupOrTell(link.image(), BackupKind::Read, folder, reporter);
     const auto image = command->line.flag(kRawOption.name)
-                           ? std::optional(behindBlankHeader(session.image()))
-                           : reencoded(session.image(), command->settings);
+                           ? std::optional(behindBlankHeader(link.image()))
+                           : reencoded(link.image(), command->settings);
     if (!image) {
         return kExitFailure;
     }

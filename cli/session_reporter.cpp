@@ -34,18 +34,19 @@ QString progressLine(const QString& activity, int done, int total) {
 
 } // namespace
 
-SessionReporter::SessionReporter(QString activity)
-    : activity_(std::move(activity)), showProgress_(isatty(fileno(stderr)) != 0) {}
+SessionReporter::SessionReporter(QString activity, MessageSink sink, bool showProgress)
+    : activity_(std::move(activity)), sink_(sink ? std::move(sink) : warn),
+      showProgress_(showProgress && isatty(fileno(stderr)) != 0) {}
 
 void SessionReporter::portNotSet() {
-    fail(englishText(TextId::gstrMsgSetPort));
+    sink_(englishText(TextId::gstrMsgSetPort));
 }
 
 void SessionReporter::portOpenFailed(const PortOpenFailure& failure) {
-    fail(englishText(TextId::gstrMsgPortFail));
-    fail(QStringLiteral("%1: %2").arg(failure.device, failure.systemText));
+    sink_(englishText(TextId::gstrMsgPortFail));
+    sink_(QStringLiteral("%1: %2").arg(failure.device, failure.systemText));
     if (failure.reason == LineError::PermissionDenied) {
-        fail(englishText(TextId::gstrMsgPortPermission));
+        sink_(englishText(TextId::gstrMsgPortPermission));
     }
 }
 
@@ -59,12 +60,12 @@ void SessionReporter::progress(int framed, int total) {
 
 void SessionReporter::cannotEncode(EncodeError) {
     endProgressLine();
-    fail(englishText(TextId::gstrMsgEncodeFail));
+    sink_(englishText(TextId::gstrMsgEncodeFail));
 }
 
 void SessionReporter::communicationFailed() {
     endProgressLine();
-    fail(englishText(TextId::gstrMsgCommunErr));
+    sink_(englishText(TextId::gstrMsgCommunErr));
 }
 
 void SessionReporter::communicationSucceeded() {

@@ -3,6 +3,7 @@
 #include "link/session_observer.h"
 
 #include <QString>
+#include <functional>
 
 namespace norvel::cli {
 
@@ -10,7 +11,15 @@ namespace norvel::cli {
 // is a terminal, and the program's own English messages when something fails.
 class SessionReporter final : public SessionObserver {
   public:
-    explicit SessionReporter(QString activity);
+    using MessageSink = std::function<void(const QString& message)>;
+
+    // Messages go to `sink`, by default printed at once. Sessions side by side pass a sink
+    // that collects them and no progress bar, which would mix on the terminal.
+    explicit SessionReporter(QString activity, MessageSink sink = {}, bool showProgress = true);
+
+    void setActivity(QString activity) { activity_ = std::move(activity); }
+    // A message of the command's own, beside the session's.
+    void report(const QString& message) { sink_(message); }
 
     void portNotSet() override;
     void portOpenFailed(const PortOpenFailure& failure) override;
@@ -23,6 +32,7 @@ class SessionReporter final : public SessionObserver {
     void endProgressLine();
 
     QString activity_;
+    MessageSink sink_;
     bool showProgress_;
     bool progressShown_ = false;
 };

@@ -1,19 +1,13 @@
 #include "core/catalogue.h"
 
+#include "core/text_trim.h"
+
 #include <algorithm>
 #include <charconv>
 
 namespace norvel {
 
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool isWholeNumber(std::string_view text) {
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {

@@ -6,7 +6,8 @@ using namespace norvel::cli;
 
 namespace {
 
-const QList<OptionSpec> kOptions = {{"-o"}, {"--settings"}, {"--raw", false}};
+const QList<OptionSpec> kOptions = {
+    {"-o"}, {"--settings"}, {"--raw", false}, {"--port", true, true}};
 
 TEST(CliOptions, SplitsPositionalValuesAndFlags) {
     QString error;
@@ -18,7 +19,17 @@ TEST(CliOptions, SplitsPositionalValuesAndFlags) {
     EXPECT_EQ(line->value("--settings"), "/s");
     EXPECT_TRUE(line->flag("--raw"));
     EXPECT_FALSE(line->value("--port").has_value());
+    EXPECT_TRUE(line->values("--port").isEmpty());
     EXPECT_EQ(settingsFolder(*line), "/s");
+}
+
+TEST(CliOptions, KeepsEveryValueOfARepeatableOptionInOrder) {
+    QString error;
+    const auto line =
+        parseCommandLine({"--port", "2", "--port=COM1", "--port", "/dev/x"}, kOptions, &error);
+    ASSERT_TRUE(line) << error.toStdString();
+    EXPECT_EQ(line->values("--port"), (QStringList{"2", "COM1", "/dev/x"}));
+    EXPECT_EQ(line->value("--port"), "2");
 }
 
 TEST(CliOptions, RefusesWhatItDoesNotKnow) {
@@ -26,7 +37,7 @@ TEST(CliOptions, RefusesWhatItDoesNotKnow) {
         QStringList args;
         const char* message;
     } cases[] = {
-        {{"--port", "1"}, "unknown option --port"},
+        {{"--model", "1"}, "unknown option --model"},
         {{"-o"}, "-o needs a value"},
         {{"-o", "a", "-o", "b"}, "-o given twice"},
         {{"--raw=yes"}, "--raw takes no value"},

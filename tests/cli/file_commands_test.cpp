@@ -186,4 +186,69 @@ TEST_F(CliFiles, ShowPrintsTheGridInEitherLanguage) {
     EXPECT_TRUE(zh.contains(QStringLiteral("瞬时监听")));
 }
 
+class CliCsv : public CliFiles {
+  protected:
+    CliRun importCsv(const QString& csv, const QStringList& extra = {}) const {
+        return runCli(
+            QStringList{"import", csv, "-o", path("in.dat"), "--settings", shippedSettings()} +
+            extra);
+    }
+};
+
+TEST_F(CliCsv, ExportThenImportOnTheFileGivesTheSameBytes) {
+    const QJsonObject input = table(3, {QJsonArray{446.00625, 446.09375, 5, 39, 1, 0, -1, -1},
+                                        QJsonArray{446.05625, -1, 45, -1, 0, 1, -1, -1}});
+    ASSERT_EQ(encode(writeJson(input)).exitCode, 0);
+    const CliRun exported = runCli(
+        {"export", path("out.dat"), "-o", path("channels.csv"), "--settings", shippedSettings()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_TRUE(bytesOf("channels.csv").startsWith("Location,Name,Frequency,Duplex,Offset,Tone,"));
+
+    const CliRun imported =
+        importCsv(path("channels.csv"), {"--base", path("out.dat"), "--strict"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(bytesOf("in.dat"), bytesOf("out.dat"));
+    EXPECT_TRUE(imported.err.contains("2 channels imported for NV-446"))
+        << imported.err.toStdString();
+}
+
+TEST_F(CliCsv, ReportsRowsItCannotHoldAndStrictWritesNothing) {
+    const QString csv = writeText("chirp.csv", "Location,Name,Frequency,Duplex,Offset,Tone,"
+                                               "rToneFreq\r\n"
+                                               "1,Ok,450.5,,0,Tone,100.0\r\n"
+                                               "2,Odd,451.5,,0,Tone,69.4\r\n");
+    const CliRun strict = importCsv(csv, {"--strict"});
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_TRUE(strict.err.contains("line 3 (Location 2): skipped: encode 69.4 Hz is not in the "
+                                    "QT/DQT list"))
+        << strict.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("in.dat")));
+
+    const CliRun lenient = importCsv(csv, {"--model", "2"});
+    EXPECT_EQ(lenient.exitCode, 0) << lenient.err.toStdString();
+    EXPECT_TRUE(lenient.err.contains("1 channels imported for NV-16U2 (450-470MHz); 1 rows "
+                                     "skipped, 0 changed"));
+    EXPECT_EQ(QFileInfo(path("in.dat")).size(), 1074);
+}
+
+TEST_F(CliCsv, RefusesWhatIsNoChannelList) {
+    const struct {
+        const char* name;
+        QStringList args;
+        int exitCode;
+    } cases[] = {
+        {"not CSV", {writeText("x.csv", "hello\nworld\n")}, 1},
+        {"no row fits", {writeText("far.csv", "Location,Frequency\n1,30\n")}, 1},
+        {"missing file", {path("none.csv")}, 1},
+        {"model beyond the list",
+         {writeText("ok.csv", "Location,Frequency\n1,450\n"), "--model", "9"},
+         2},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = importCsv(c.args.first(), c.args.mid(1));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("in.dat"))) << c.name;
+    }
+}
+
 } // namespace

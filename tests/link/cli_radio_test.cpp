@@ -41,6 +41,10 @@ class CliRadioCommands : public ::testing::Test {
     CliRun cli(QStringList arguments) const {
         arguments << QStringLiteral("--settings") << folder.filePath(QStringLiteral("Setting"));
         QProcess process;
+        // Backups and traces go to the test's folder, not beside the program.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("NORVEL_HOME"), folder.path());
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(NORVEL_CLI), arguments);
         process.waitForFinished(60'000);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};

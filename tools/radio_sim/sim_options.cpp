@@ -24,7 +24,7 @@ const char* const kDescription =
     "0.3 s after blocks were written (the end of a write session) and again on exit.\n"
     "\n"
     "Faults for testing: --silent, --stop-after-block, --wrong-ack, --short-handshake,\n"
-    "--wrong-address, --garbage.\n"
+    "--wrong-address, --garbage, --corrupt-address.\n"
     "\n"
     "Example: norvel-radio-sim --link /tmp/radio --load radio.dat --save radio.dat --log -";
 
@@ -56,6 +56,17 @@ std::optional<int> numberOption(const QCommandLineParser& parser, const QString&
     return value;
 }
 
+// False when the option is given but is not a number from `low` to `high`.
+bool takeNumberIfSet(const QCommandLineParser& parser, const QString& name, int low, int high,
+                     int& target) {
+    if (!parser.isSet(name)) {
+        return true;
+    }
+    const auto value = numberOption(parser, name, low, high);
+    target = value.value_or(target);
+    return value.has_value();
+}
+
 void addOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
     parser.addHelpOption();
@@ -68,6 +79,8 @@ void addOptions(QCommandLineParser& parser) {
         {"turnaround", "Pause before each answer, in milliseconds (default 0).", "MS", "0"},
         {"stop-after-block", "Fall silent for good once block N (0-127) has been written or read.",
          "N"},
+        {"corrupt-address",
+         "Store the byte written at radio address N (0-1023) with its lowest bit flipped.", "N"},
     });
     for (const Flag& flag : kFaultFlags) {
         parser.addOption({flag.name, flag.help});
@@ -105,12 +118,10 @@ std::variant<SimOptions, int> parseSimOptions(const QStringList& arguments) {
         return 2;
     }
     options.timing = {*baud, *turnaround};
-    if (parser.isSet("stop-after-block")) {
-        const auto block = numberOption(parser, "stop-after-block", 0, 127);
-        if (!block) {
-            return 2;
-        }
-        options.faults.stopAfterBlock = *block;
+    if (!takeNumberIfSet(parser, "stop-after-block", 0, 127, options.faults.stopAfterBlock) ||
+        !takeNumberIfSet(parser, "corrupt-address", 0, kMemorySize - 1,
+                         options.faults.corruptAddress)) {
+        return 2;
     }
     for (const Flag& flag : kFaultFlags) {
         options.faults.*flag.field = parser.isSet(flag.name);

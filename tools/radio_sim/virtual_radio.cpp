@@ -89,6 +89,9 @@ VirtualRadio::Parse VirtualRadio::answerWriteFrame(QByteArray& answers) {
     if (block >= 0) {
         const auto data = pending_.cbegin() + 4;
         std::copy(data, data + kBlockBytes, memory_.begin() + block * kBlockBytes);
+        if (faults_.corruptAddress >= 0 && faults_.corruptAddress / kBlockBytes == block) {
+            memory_[std::size_t(faults_.corruptAddress)] ^= 0x01;
+        }
         ++storedBlocks_;
         answers += acknowledge();
         noteBlockDone(block);

@@ -19,6 +19,7 @@ struct RadioFaults {
     bool shortHandshake = false; // answers the second request with 7 bytes, not 8
     bool wrongAddress = false;   // read replies carry the next block's address
     bool garbage = false;        // every answer is noise of the right length
+    int corruptAddress = -1;     // stores the byte written here with its lowest bit flipped
 };
 
 // The radio's side of the programming protocol, fed with the bytes as they arrive.

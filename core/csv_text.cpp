@@ -1,0 +1,113 @@
+#include "core/csv_text.h"
+
+#include "core/text_trim.h"
+
+namespace norvel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+class CsvReader {
+  public:
+    explicit CsvReader(std::string_view text) : text_(text) {}
+
+    std::vector<CsvRecord> read() {
+        for (at_ = 0; at_ < text_.size(); ++at_) {
+            quoted_ ? takeQuoted(text_[at_]) : takePlain(text_[at_]);
+        }
+        if (!field_.empty() || !record_.fields.empty() || quoted_) {
+            endRecord();
+        }
+        return std::move(records_);
+    }
+
+  private:
+    void takeQuoted(char c) {
+        if (c != '"') {
+            line_ += c == '\n';
+            field_ += c;
+        } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+            field_ += '"';
+            ++at_;
+        } else {
+            quoted_ = false;
+        }
+    }
+
+    void takePlain(char c) {
+        switch (c) {
+        case '"':
+            quoted_ = true;
+            break;
+        case ',':
+            endField();
+            break;
+        case '\r':
+            if (at_ + 1 < text_.size() && text_[at_ + 1] == '\n') {
+                break; // the LF ends the line
+            }
+            [[fallthrough]];
+        case '\n':
+            endRecord();
+            break;
+        default:
+            field_ += c;
+        }
+    }
+
+    void endField() {
+        record_.fields.push_back(std::move(field_));
+        field_.clear();
+    }
+
+    void endRecord() {
+        endField();
+        records_.push_back(std::move(record_));
+        record_ = CsvRecord{++line_, {}};
+        quoted_ = false;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    bool quoted_ = false;
+    std::string field_;
+    CsvRecord record_{1, {}};
+    std::vector<CsvRecord> records_;
+};
+
+bool needsQuotes(std::string_view field) {
+    return field.find_first_of(",\"\r\n") != std::string_view::npos ||
+           trimBlanks(field).size() != field.size();
+}
+
+} // namespace
+
+std::vector<CsvRecord> readCsv(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return CsvReader(text).read();
+}
+
+std::string csvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += ',';
+        }
+        if (!needsQuotes(fields[i])) {
+            line += fields[i];
+            continue;
+        }
+        line += '"';
+        for (const char c : fields[i]) {
+            line += c == '"' ? "\"\"" : std::string(1, c);
+        }
+        line += '"';
+    }
+    return line + "\r\n";
+}
+
+} // namespace norvel

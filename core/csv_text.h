@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvel {
+
+struct CsvRecord {
+    int line = 0; // line of the text where the record starts, from 1
+    std::vector<std::string> fields;
+};
+
+// The records of comma-separated text as spreadsheets write it: a field in double quotes
+// may hold commas, line ends and doubled quotes; lines end in LF, CRLF or CR; a UTF-8 byte
+// order mark is skipped. Never fails: a quote left open runs to the end of the text.
+std::vector<CsvRecord> readCsv(std::string_view text);
+
+// One record, each field quoted where it needs it, ending in CRLF.
+std::string csvLine(const std::vector<std::string>& fields);
+
+} // namespace norvel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace norvel {
+
+// Without blanks and tabs at either end.
+inline std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace norvel

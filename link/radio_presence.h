@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace norvel {
+
+class SerialLine;
+
+// Whether a radio answers the lead code on `device` now, with the acknowledge the handshake
+// waits for. The line is closed again; the radio is left waiting for a session, which the
+// next lead code starts afresh.
+bool radioAnswers(SerialLine& line, const QString& device);
+
+} // namespace norvel

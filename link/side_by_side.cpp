@@ -1,0 +1,24 @@
+#include "link/side_by_side.h"
+
+#include <QThread>
+#include <memory>
+#include <vector>
+
+namespace norvel {
+
+void runSideBySide(int count, const std::function<void(int index)>& job) {
+    if (count == 1) {
+        job(0);
+        return;
+    }
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int index = 0; index < count; ++index) {
+        threads.emplace_back(QThread::create(job, index));
+        threads.back()->start();
+    }
+    for (const auto& thread : threads) {
+        thread->wait();
+    }
+}
+
+} // namespace norvel
