@@ -1,6 +1,6 @@
 #include "core/codecs.h"
+#include "core/model_band.h"
 #include "core/number_text.h"
-#include "ui/frequency_rules.h"
 #include "ui/frm_main.h"
 #include "ui/widget_helpers.h"
 
@@ -119,8 +119,8 @@ void frmMain::DetValLegal(bool mblnTransOrRece) {
     bool legal = false;
     QString range;
     if (model->has446Band()) {
-        legal = inside446Band(*value);
-        range = k446Range;
+        legal = isInModelBand(*model, *value);
+        range = QString::fromStdString(bandText(*model));
     } else {
         reformatBox(box);
         value = frequencyValue(box);
@@ -142,7 +142,7 @@ void frmMain::DetValLegal(bool mblnTransOrRece) {
     }
     if (!snapBox(box) || !model->has446Band())
         return;
-    if (inside446Band(frequencyValue(box).value_or(0)))
+    if (isInModelBand(*model, frequencyValue(box).value_or(0)))
         gblnFreLegal = true;
     else
         setPaletteColour(box, QPalette::Text, colourFromBgr(colours_.hint));
