@@ -11,6 +11,10 @@ QString programFolder();
 // The per-user data folder, its "Setting" files seeded from the shipped ones.
 QString perUserProgramFolder();
 
+// Where the program keeps its files, relative to the program folder.
+inline const QString gstrConfigFile = QStringLiteral("\\Setting\\Config_Ravel.ini");
+inline const QString gstrTempDataFile = QStringLiteral("\\Data\\TempData.dat");
+
 // Joins the program folder and a relative path written with backslashes
 // ("\Setting\Config_Ravel.ini") using the platform's separators.
 QString programPath(const QString& folder, const QString& relativePath);

@@ -4,6 +4,7 @@
 #include "core/data_file.h"
 #include "ui/file_chooser.h"
 #include "ui/frm_main.h"
+#include "ui/unsaved_work.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,12 +26,13 @@ bool isUnusableSavePath(const QString& path) {
 
 } // namespace
 
-FileCommands::FileCommands(frmMain& window, FileChooser& chooser, QString programFolder)
-    : window_(window), chooser_(chooser), programFolder_(std::move(programFolder)),
-      recent_(window.commandBars()) {}
+FileCommands::FileCommands(frmMain& window, FileChooser& chooser, UnsavedWork& unsaved,
+                           QString programFolder)
+    : window_(window), chooser_(chooser), unsaved_(unsaved),
+      programFolder_(std::move(programFolder)), recent_(window.commandBars()) {}
 
 QString FileCommands::workingFilePath() const {
-    return programPath(programFolder_, QStringLiteral("\\Data\\TempData.dat"));
+    return programPath(programFolder_, gstrTempDataFile);
 }
 
 // Dialogs open where the current file is, or in the data folder before there is one.
@@ -48,6 +50,7 @@ void FileCommands::NewFile() {
     window_.resetEditor();
     window_.InitSignalBG();
     window_.focusReceiveBox();
+    unsaved_.markKept();
     window_.setFilePath(workingFilePath());
     window_.showFilePath();
     window_.saveSettings();
@@ -63,6 +66,7 @@ void FileCommands::OpenFile() {
         return;
     }
     window_.SoftDisplay(*image);
+    unsaved_.markKept();
     window_.ChannelEdit();
     window_.setFilePath(path);
     window_.showFilePath();
@@ -79,6 +83,7 @@ void FileCommands::mnuRecentFile_Click(int index) {
         return;
     }
     window_.SoftDisplay(*image);
+    unsaved_.markKept();
     window_.saveSettings();
     window_.setFilePath(path);
     window_.showFilePath();
@@ -137,6 +142,7 @@ bool FileCommands::writeImage(const QString& path) {
         window_.showMessage(window_.namedText(TextId::gstrMsgSaveFail), PromptIcon::Critical);
         return false;
     }
+    unsaved_.markKept();
     return true;
 }
 

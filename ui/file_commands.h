@@ -9,12 +9,14 @@
 namespace norvel {
 
 class FileChooser;
+class UnsavedWork;
 class frmMain;
 
 // New, Open, Save, Save As and the recent-file entries of the File menu.
 class FileCommands {
   public:
-    FileCommands(frmMain& window, FileChooser& chooser, QString programFolder);
+    FileCommands(frmMain& window, FileChooser& chooser, UnsavedWork& unsaved,
+                 QString programFolder);
 
     void NewFile();
     void OpenFile();
@@ -22,10 +24,9 @@ class FileCommands {
     void SaveAsFile();
     void mnuRecentFile_Click(int index);
 
-    // Program folder + "\Data\TempData.dat": the file that stands in when none is current.
-    QString workingFilePath() const;
-
   private:
+    // The file that stands in when none is current.
+    QString workingFilePath() const;
     QString dialogStartPath() const;
     std::optional<RadioImage> readImage(const QString& path);
     std::optional<RadioImage> encodeImage();
@@ -33,6 +34,7 @@ class FileCommands {
 
     frmMain& window_;
     FileChooser& chooser_;
+    UnsavedWork& unsaved_;
     QString programFolder_;
     RecentFileMenu recent_;
 };

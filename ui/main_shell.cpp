@@ -14,19 +14,21 @@ namespace norvel {
 
 MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams seams)
     : window_(window), programFolder_(preparedProgramFolder(programFolder)),
-      seams_(std::move(seams)), files_(window, *seams_.chooser, programFolder_),
-      radio_(window, *seams_.line, configFilePath(), files_.workingFilePath()),
-      shutDown_(window, configFilePath(), files_.workingFilePath(), seams_.endProgram) {
+      seams_(std::move(seams)), unsaved_(window),
+      files_(window, *seams_.chooser, unsaved_, programFolder_),
+      radio_(window, *seams_.line, unsaved_, programFolder_),
+      shutDown_(window, unsaved_, programFolder_, seams_.endProgram) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(window_, configFilePath()));
     connectCommands();
 }
 
 QString MainShell::configFilePath() const {
-    return programPath(programFolder_, QStringLiteral("\\Setting\\Config_Ravel.ini"));
+    return programPath(programFolder_, gstrConfigFile);
 }
 
 void MainShell::startUp(std::optional<int> language) {
     norvel::startUp(window_, programFolder_, language);
+    unsaved_.markKept();
 }
 
 void MainShell::connectCommands() {

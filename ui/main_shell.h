@@ -6,6 +6,7 @@
 #include "ui/file_commands.h"
 #include "ui/radio_commands.h"
 #include "ui/shut_down.h"
+#include "ui/unsaved_work.h"
 
 #include <QString>
 #include <functional>
@@ -47,6 +48,7 @@ class MainShell {
     frmMain& window_;
     QString programFolder_;
     ShellSeams seams_;
+    UnsavedWork unsaved_;
     FileCommands files_;
     RadioCommands radio_;
     ShutDown shutDown_;

@@ -1,9 +1,13 @@
 #include "ui/radio_commands.h"
 
+#include "config/backups.h"
+#include "config/program_folder.h"
 #include "link/radio_session.h"
+#include "link/trace_file.h"
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_tool_com.h"
 #include "ui/frm_main.h"
+#include "ui/unsaved_work.h"
 
 #include <QFile>
 #include <cmath>
@@ -23,10 +27,10 @@ void touchFile(const QString& path) {
 
 } // namespace
 
-RadioCommands::RadioCommands(frmMain& window, SerialLine& line, const QString& configFilePath,
-                             QString workingFilePath)
-    : window_(window), line_(line), configFile_(configFilePath),
-      workingFilePath_(std::move(workingFilePath)) {
+RadioCommands::RadioCommands(frmMain& window, SerialLine& line, UnsavedWork& unsaved,
+                             QString programFolder)
+    : window_(window), line_(line), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+      configFile_(programPath(programFolder_, gstrConfigFile)) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
     connect(&tmrCommunEnd, &QTimer::timeout, this, &RadioCommands::tmrCommunEnd_Timer);
@@ -99,6 +103,7 @@ void RadioCommands::WriteFre() {
     RadioSession session(line_, *this);
     const SessionOutcome outcome =
         session.WriteFre(portMap().device(window_.comPort()), programming, window_.catalogue());
+    keepTrace("write", outcome);
     if (outcome == SessionOutcome::Success) {
         startEndTimer();
         window_.status().setNotice(window_.namedText(TextId::gstrCommunOK));
@@ -112,6 +117,7 @@ void RadioCommands::ReadFre() {
     RadioSession session(line_, *this);
     const SessionOutcome outcome = session.ReadFre(
         portMap().device(window_.comPort()), window_.currentProgramming(), window_.catalogue());
+    keepTrace("read", outcome);
     if (outcome == SessionOutcome::Success)
         afterRead(session.image());
     else if (outcome == SessionOutcome::CommunicationFailed)
@@ -119,15 +125,24 @@ void RadioCommands::ReadFre() {
 }
 
 void RadioCommands::afterRead(const RadioImage& image) {
+    keepBackup(image, BackupKind::Read, programFolder_);
     startEndTimer();
     if (window_.filePath().isEmpty())
-        window_.setFilePath(workingFilePath_);
+        window_.setFilePath(programPath(programFolder_, gstrTempDataFile));
     // A working file that cannot be made must not cost the data just read.
     touchFile(window_.filePath());
     window_.SoftDisplay(image);
+    unsaved_.markKept();
     window_.status().setNotice(window_.namedText(TextId::gstrCommunOK));
     window_.showFilePath();
     window_.saveSettings();
+}
+
+// For support; a session that never reached the port has nothing to show.
+void RadioCommands::keepTrace(const char* activity, SessionOutcome outcome) {
+    if (outcome != SessionOutcome::PortNotSet)
+        norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
+                          sessionOutcomeText(outcome), programFolder_);
 }
 
 // The dialog stays open at 0, so the user may press its button again.

@@ -4,6 +4,7 @@
 #include "core/radio_image.h"
 #include "link/port_map.h"
 #include "link/session_observer.h"
+#include "link/traced_line.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,17 +12,18 @@
 namespace norvel {
 
 class SerialLine;
+class UnsavedWork;
 class frmCommun;
 class frmMain;
 
 // Read, Write and the port command: the communication and port dialogs, the sessions,
-// and what the window shows of them.
+// and what the window shows of them. Every session leaves a trace in the Logs folder and
+// every read a backup in the Backups folder of the program folder.
 class RadioCommands : public QObject, private SessionObserver {
     Q_OBJECT
 
   public:
-    RadioCommands(frmMain& window, SerialLine& line, const QString& configFilePath,
-                  QString workingFilePath);
+    RadioCommands(frmMain& window, SerialLine& line, UnsavedWork& unsaved, QString programFolder);
 
     void mnuReadFre_Click() { showCommunicationDialog(true); }
     void mnuWriteFre_Click() { showCommunicationDialog(false); }
@@ -44,6 +46,7 @@ class RadioCommands : public QObject, private SessionObserver {
     void failurePath();
     void showPortDialog();
     void startEndTimer();
+    void keepTrace(const char* activity, SessionOutcome outcome);
     PortMap portMap() const;
 
     void portNotSet() override;
@@ -53,9 +56,10 @@ class RadioCommands : public QObject, private SessionObserver {
     void PercentShow(int framed, int total);
 
     frmMain& window_;
-    SerialLine& line_;
+    TracedLine line_;
+    UnsavedWork& unsaved_;
+    QString programFolder_;
     PrivateProfile configFile_;
-    QString workingFilePath_;
     int virtualPort_ = 0;
     QString virtualDevice_;
 

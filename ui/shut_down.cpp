@@ -1,7 +1,9 @@
 #include "ui/shut_down.h"
 
+#include "config/program_folder.h"
 #include "config/user_settings_save.h"
 #include "ui/frm_main.h"
+#include "ui/unsaved_work.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,9 +11,10 @@
 
 namespace norvel {
 
-ShutDown::ShutDown(frmMain& window, const QString& configFilePath, QString workingFilePath,
+ShutDown::ShutDown(frmMain& window, const UnsavedWork& unsaved, QString programFolder,
                    std::function<void()> endProgram)
-    : window_(window), configFile_(configFilePath), workingFilePath_(std::move(workingFilePath)),
+    : window_(window), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+      configFile_(programPath(programFolder_, gstrConfigFile)),
       endProgram_(std::move(endProgram)) {
     window_.installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ShutDown::commitData);
@@ -26,7 +29,9 @@ void ShutDown::mnuExit_Click() {
 bool ShutDown::confirmExit() {
     if (!window_.askQuestion(window_.namedText(TextId::gstrMsgExit), PromptIcon::Question))
         return false;
-    writeExitSettings(configFile_, workingFilePath_, window_.freEqual());
+    writeExitSettings(configFile_, programPath(programFolder_, gstrTempDataFile),
+                      window_.freEqual());
+    unsaved_.keepBackupIfChanged(programFolder_);
     return true;
 }
 

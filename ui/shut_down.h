@@ -9,17 +9,18 @@ class QSessionManager;
 
 namespace norvel {
 
+class UnsavedWork;
 class frmMain;
 
 // Leaving the program: File > Exit, the toolbar's Exit, and any other close of the main
 // window, including the end of the desktop session. Each asks first; Yes stores "Path"
-// and "FreEqual" and nothing else.
+// and "FreEqual", and quietly keeps unsaved work as a backup.
 class ShutDown : public QObject {
     Q_OBJECT
 
   public:
     // `endProgram` ends the program at once, without closing the window first.
-    ShutDown(frmMain& window, const QString& configFilePath, QString workingFilePath,
+    ShutDown(frmMain& window, const UnsavedWork& unsaved, QString programFolder,
              std::function<void()> endProgram);
 
     void mnuExit_Click();
@@ -32,8 +33,9 @@ class ShutDown : public QObject {
     void commitData(QSessionManager& manager);
 
     frmMain& window_;
+    const UnsavedWork& unsaved_;
+    QString programFolder_;
     PrivateProfile configFile_;
-    QString workingFilePath_;
     std::function<void()> endProgram_;
 };
 

@@ -53,7 +53,7 @@ void startUp(frmMain& window, const QString& programFolder, std::optional<int> l
     const SettingsFiles files(programPath(programFolder, QStringLiteral("\\Setting")));
     window.InitItem(loadCatalogue(files), loadDefaults(files.config), loadTitles(files.config));
 
-    const QString workingFile = programPath(programFolder, QStringLiteral("\\Data\\TempData.dat"));
+    const QString workingFile = programPath(programFolder, gstrTempDataFile);
     UserSettings settings = loadUserSettings(files.config, workingFile);
     if (settings.typeMismatch)
         settings = runFirstStart(window, files.config, workingFile, settings.colours);

@@ -113,6 +113,7 @@ class RadioTest : public QObject {
     void portDialogTextsFollowTheLanguage();
     void unencodableWriteNeverOpensThePort();
     void shortcutsOpenTheDialogForEachDirection();
+    void sessionsLeaveTracesAndReadsBackups();
 };
 
 void RadioTest::writeThenReadBack() {
@@ -345,6 +346,25 @@ void RadioTest::shortcutsOpenTheDialogForEachDirection() {
     QTest::keyClick(&ui.window(), Qt::Key_R, Qt::ControlModifier);
     QTest::keyClick(&ui.window(), Qt::Key_W, Qt::ControlModifier);
     QCOMPARE(buttons, QStringList({"读(&R)", "写(&W)"}));
+}
+
+// Nothing of this shows in the window: the files are for support and for undoing.
+void RadioTest::sessionsLeaveTracesAndReadsBackups() {
+    FakeRadio radio({.stopAfterBlock = 3});
+    UiWindow ui({.line = &radio.line});
+    runSession(ui, "Write");
+    FakeRadio answering;
+    UiWindow reader({.line = &answering.line});
+    runSession(reader, "Read");
+
+    const QStringList writeLogs = QDir(ui.home() + "/Logs").entryList({"write-*.log"});
+    QCOMPARE(writeLogs.size(), 1);
+    QVERIFY(readFileBytes(ui.home() + "/Logs/" + writeLogs[0]).contains("communication failed"));
+    QVERIFY(QDir(ui.home() + "/Backups").entryList(QDir::Files).isEmpty());
+    QCOMPARE(QDir(reader.home() + "/Logs").entryList({"read-*.log"}).size(), 1);
+    const QStringList backups = QDir(reader.home() + "/Backups").entryList({"read-*.dat"});
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(readFileBytes(reader.home() + "/Backups/" + backups[0]).size(), kImageSize);
 }
 
 QTEST_MAIN(RadioTest)

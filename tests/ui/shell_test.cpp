@@ -45,6 +45,7 @@ class ShellTest : public QObject {
     void exitAndCloseAskFirst();
     void exitGoesOnWhenTheSettingsCannotBeWritten();
     void helpFollowsTheLanguageAndAboutOpens();
+    void leavingKeepsOnlyUnsavedWork();
 };
 
 void ShellTest::menusHoldTheirItemsInOrder() {
@@ -192,6 +193,33 @@ void ShellTest::helpFollowsTheLanguageAndAboutOpens() {
     ui.trigger("mnuAboutSoft");
     QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmAboutSoft")});
     QCOMPARE(title, QStringLiteral("Norvel系列对讲机编程软件"));
+}
+
+// The exit question's Yes must never cost a morning's work: what differs from the last
+// saved, opened or read programming is kept quietly as a backup.
+void ShellTest::leavingKeepsOnlyUnsavedWork() {
+    const auto unsavedBackups = [](const UiWindow& ui) {
+        return QDir(ui.home() + QStringLiteral("/Backups")).entryList({"unsaved-*.dat"}).size();
+    };
+    UiWindow untouched;
+    untouched.prompts().answers = {true};
+    untouched.trigger("mnuExit");
+    QCOMPARE(unsavedBackups(untouched), 0);
+
+    UiWindow edited;
+    edited.commit(QStringLiteral("455"), QString());
+    edited.prompts().answers = {false, true, true};
+    edited.trigger("mnuExit");
+    QCOMPARE(unsavedBackups(edited), 0);
+    edited.trigger("mnuFileSave");
+    edited.trigger("mnuExit");
+    QCOMPARE(unsavedBackups(edited), 0);
+
+    edited.commit(QStringLiteral("456"), QString());
+    edited.prompts().answers = {true};
+    QCloseEvent close;
+    QApplication::sendEvent(&edited.window(), &close);
+    QCOMPARE(unsavedBackups(edited), 1);
 }
 
 QTEST_MAIN(ShellTest)

@@ -1,0 +1,22 @@
+#include "ui/unsaved_work.h"
+
+#include "config/backups.h"
+#include "ui/frm_main.h"
+
+namespace norvel {
+
+std::optional<RadioImage> UnsavedWork::currentImage() const {
+    return SetConvert(window_.currentProgramming(), window_.catalogue()).image;
+}
+
+void UnsavedWork::markKept() {
+    kept_ = currentImage();
+}
+
+void UnsavedWork::keepBackupIfChanged(const QString& programFolder) const {
+    const std::optional<RadioImage> current = currentImage();
+    if (current && current != kept_)
+        keepBackup(*current, BackupKind::Unsaved, programFolder);
+}
+
+} // namespace norvel
