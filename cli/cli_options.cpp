@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "config/program_folder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
@@ -76,10 +78,10 @@ bool expectPositional(const CommandLine& line, const QStringList& names, QString
     return given == names.size();
 }
 
+// The window's own settings by default, so that both see the same models and ports.
 QString settingsFolder(const CommandLine& line) {
     const auto given = line.value(QStringLiteral("--settings"));
-    return given ? *given
-                 : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Setting"));
+    return given ? *given : programPath(programFolder(), QStringLiteral("\\Setting"));
 }
 
 void warn(const QString& message) {

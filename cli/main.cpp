@@ -25,9 +25,10 @@ const char* const kUsage =
     "                                                   write a data file to radios\n"
     "  trace [--list]                                   print the last session's trace\n"
     "\n"
-    "DIR holds Config_Ravel.ini and QTDQT_Ravel.ini (default: the Setting folder beside\n"
-    "this program). PORT is a number 1-16, COMn or a device path. Reads keep a backup in\n"
-    "Backups and every session a trace in Logs, in the program folder ($NORVEL_HOME).\n";
+    "DIR holds Config_Ravel.ini and QTDQT_Ravel.ini (default: the Setting folder that\n"
+    "Norvel uses). PORT is a number 1-16, COMn or a device path. Reads keep a backup in\n"
+    "Backups and every session a trace in Logs, in Norvel's program folder ($NORVEL_HOME\n"
+    "when set).\n";
 
 } // namespace
 
