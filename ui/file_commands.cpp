@@ -60,13 +60,8 @@ void FileCommands::OpenFile() {
     const QString path = chooser_.chooseFileToOpen({kDataFileFilter, dialogStartPath(), {}});
     if (path.isEmpty())
         return;
-    const std::optional<RadioImage> image = readImage(path);
-    if (!image) {
-        window_.showMessage(window_.namedText(TextId::gstrMsgFileType), PromptIcon::Critical);
+    if (!showFile(path, PromptIcon::Critical))
         return;
-    }
-    window_.SoftDisplay(*image);
-    unsaved_.markKept();
     window_.ChannelEdit();
     window_.setFilePath(path);
     window_.showFilePath();
@@ -77,13 +72,8 @@ void FileCommands::OpenFile() {
 
 void FileCommands::mnuRecentFile_Click(int index) {
     const QString path = recent_.path(index);
-    const std::optional<RadioImage> image = readImage(path);
-    if (!image) {
-        window_.showMessage(window_.namedText(TextId::gstrMsgFileType), PromptIcon::Exclamation);
+    if (!showFile(path, PromptIcon::Exclamation))
         return;
-    }
-    window_.SoftDisplay(*image);
-    unsaved_.markKept();
     window_.saveSettings();
     window_.setFilePath(path);
     window_.showFilePath();
@@ -119,11 +109,15 @@ void FileCommands::SaveAsFile() {
 }
 
 // A missing or short file is refused whole: nothing is created and nothing changes.
-std::optional<RadioImage> FileCommands::readImage(const QString& path) {
+bool FileCommands::showFile(const QString& path, PromptIcon failureIcon) {
     RadioImage image;
-    if (readDataFile(filesystemPath(path), image) != DataFileError::None)
-        return std::nullopt;
-    return image;
+    if (readDataFile(filesystemPath(path), image) != DataFileError::None) {
+        window_.showMessage(window_.namedText(TextId::gstrMsgFileType), failureIcon);
+        return false;
+    }
+    window_.SoftDisplay(image);
+    unsaved_.markKept();
+    return true;
 }
 
 std::optional<RadioImage> FileCommands::encodeImage() {

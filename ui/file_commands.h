@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/radio_image.h"
+#include "ui/prompter.h"
 #include "ui/recent_file_menu.h"
 
 #include <QString>
@@ -28,7 +29,9 @@ class FileCommands {
     // The file that stands in when none is current.
     QString workingFilePath() const;
     QString dialogStartPath() const;
-    std::optional<RadioImage> readImage(const QString& path);
+    // Reads a data file into the window; "Wrong file type!" with `failureIcon` when it
+    // cannot be read.
+    bool showFile(const QString& path, PromptIcon failureIcon);
     std::optional<RadioImage> encodeImage();
     bool writeImage(const QString& path);
 
