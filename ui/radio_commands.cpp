@@ -10,6 +10,7 @@
 #include "ui/unsaved_work.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 namespace norvel {
