@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-noto-cjk fonts-liberation
     xvfb xauth
+    g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 missing=()
