@@ -10,16 +10,16 @@ namespace {
 
 const QString kSetting = QStringLiteral("Setting");
 
-QString readSetting(const PrivateProfile& configFile, const char* key, const QString& fallback,
+QString readSetting(const ProfileSnapshot& config, const char* key, const QString& fallback,
                     int width) {
-    return configFile.read(kSetting, QString::fromLatin1(key), fallback, width);
+    return config.read(kSetting, QString::fromLatin1(key), fallback, width);
 }
 
 // A colour outside 24 bits cannot be shown; it keeps its built-in colour rather than
 // turning into some other colour or into a first start.
-bool readColour(const PrivateProfile& configFile, const char* key, const char* fallback,
+bool readColour(const ProfileSnapshot& config, const char* key, const char* fallback,
                 std::uint32_t& colour) {
-    const auto value = toDouble(readSetting(configFile, key, fallback, 8));
+    const auto value = toDouble(readSetting(config, key, fallback, 8));
     if (!value) {
         return false;
     }
@@ -30,44 +30,43 @@ bool readColour(const PrivateProfile& configFile, const char* key, const char* f
     return true;
 }
 
-bool readBoolean(const PrivateProfile& configFile, const char* key, const char* fallback,
-                 bool& flag) {
-    const auto value = toBoolean(readSetting(configFile, key, fallback, 5));
+bool readBoolean(const ProfileSnapshot& config, const char* key, const char* fallback, bool& flag) {
+    const auto value = toBoolean(readSetting(config, key, fallback, 5));
     if (value) {
         flag = *value;
     }
     return value.has_value();
 }
 
-bool readInteger(const PrivateProfile& configFile, const char* key, const char* fallback, int width,
+bool readInteger(const ProfileSnapshot& config, const char* key, const char* fallback, int width,
                  int& number) {
-    const auto value = toInteger16(readSetting(configFile, key, fallback, width));
+    const auto value = toInteger16(readSetting(config, key, fallback, width));
     if (value) {
         number = *value;
     }
     return value.has_value();
 }
 
-bool loadSwitches(const PrivateProfile& configFile, UserSettings& settings) {
-    if (!readBoolean(configFile, "ValLegal", "True", settings.valLegal)) {
+bool loadSwitches(const ProfileSnapshot& config, UserSettings& settings) {
+    if (!readBoolean(config, "ValLegal", "True", settings.valLegal)) {
         return false;
     }
-    settings.overFreFont = readSetting(configFile, "OverFreFont", QStringLiteral("True"), 5);
-    return readBoolean(configFile, "NotLimitedModel", "False", settings.notLimitedModel);
+    settings.overFreFont = readSetting(config, "OverFreFont", QStringLiteral("True"), 5);
+    return readBoolean(config, "NotLimitedModel", "False", settings.notLimitedModel);
 }
 
 // Any language other than Chinese is English.
-bool loadLanguage(const PrivateProfile& configFile, UserSettings& settings) {
+bool loadLanguage(const ProfileSnapshot& config, UserSettings& settings) {
     int language = 0;
-    if (!readInteger(configFile, "Language", "a", 1, language)) {
+    if (!readInteger(config, "Language", "a", 1, language)) {
         return false;
     }
     settings.language = language == 1 ? 1 : 2;
     return true;
 }
 
-bool loadComPort(const PrivateProfile& configFile, UserSettings& settings) {
-    settings.comText = readSetting(configFile, "COM", QStringLiteral("1"), 2);
+bool loadComPort(const ProfileSnapshot& config, UserSettings& settings) {
+    settings.comText = readSetting(config, "COM", QStringLiteral("1"), 2);
     const auto port = toInteger16(settings.comText);
     if (port) {
         settings.comPort = *port;
@@ -76,9 +75,9 @@ bool loadComPort(const PrivateProfile& configFile, UserSettings& settings) {
 }
 
 // Any value other than 0 and 1 checks the box.
-bool loadFreEqual(const PrivateProfile& configFile, UserSettings& settings) {
+bool loadFreEqual(const ProfileSnapshot& config, UserSettings& settings) {
     int freEqual = 1;
-    if (!readInteger(configFile, "FreEqual", "1", 1, freEqual)) {
+    if (!readInteger(config, "FreEqual", "1", 1, freEqual)) {
         return false;
     }
     settings.freEqual = freEqual == 0 ? 0 : 1;
@@ -93,31 +92,39 @@ bool overFreFontIsOn(const QString& overFreFont) {
     return toBoolean(overFreFont).value_or(true);
 }
 
-Colours loadColours(const PrivateProfile& configFile, bool* typeMismatch) {
+Colours loadColours(const ProfileSnapshot& config, bool* typeMismatch) {
     Colours colours;
-    const bool read = readColour(configFile, "ColorFull", "&HCADCEC", colours.full) &&
-                      readColour(configFile, "ColorTextText", "&HCADCE7", colours.textText) &&
-                      readColour(configFile, "ColorText", "&HCACEDF", colours.text) &&
-                      readColour(configFile, "ColorHint", "&H0000FF", colours.hint) &&
-                      readColour(configFile, "ColorBlack", "&H000000", colours.black);
+    const bool read = readColour(config, "ColorFull", "&HCADCEC", colours.full) &&
+                      readColour(config, "ColorTextText", "&HCADCE7", colours.textText) &&
+                      readColour(config, "ColorText", "&HCACEDF", colours.text) &&
+                      readColour(config, "ColorHint", "&H0000FF", colours.hint) &&
+                      readColour(config, "ColorBlack", "&H000000", colours.black);
     if (typeMismatch) {
         *typeMismatch = !read;
     }
     return colours;
 }
 
-UserSettings loadUserSettings(const PrivateProfile& configFile, const QString& defaultPath) {
+UserSettings loadUserSettings(const ProfileSnapshot& config, const QString& defaultPath) {
     UserSettings settings;
     bool colourMismatch = false;
-    settings.colours = loadColours(configFile, &colourMismatch);
-    const bool loaded = !colourMismatch && loadSwitches(configFile, settings) &&
-                        loadLanguage(configFile, settings) && loadComPort(configFile, settings) &&
-                        readInteger(configFile, "Model", "1", 2, settings.model);
+    settings.colours = loadColours(config, &colourMismatch);
+    const bool loaded = !colourMismatch && loadSwitches(config, settings) &&
+                        loadLanguage(config, settings) && loadComPort(config, settings) &&
+                        readInteger(config, "Model", "1", 2, settings.model);
     if (loaded) {
-        settings.path = readSetting(configFile, "Path", defaultPath, 299);
+        settings.path = readSetting(config, "Path", defaultPath, 299);
     }
-    settings.typeMismatch = !(loaded && loadFreEqual(configFile, settings));
+    settings.typeMismatch = !(loaded && loadFreEqual(config, settings));
     return settings;
+}
+
+Colours loadColours(const PrivateProfile& configFile, bool* typeMismatch) {
+    return loadColours(configFile.snapshot(), typeMismatch);
+}
+
+UserSettings loadUserSettings(const PrivateProfile& configFile, const QString& defaultPath) {
+    return loadUserSettings(configFile.snapshot(), defaultPath);
 }
 
 } // namespace norvel

@@ -53,10 +53,10 @@ PortMap::PortMap() {
 }
 
 PortMap::PortMap(const PrivateProfile& configFile) : PortMap() {
+    const ProfileSnapshot config = configFile.snapshot();
     for (int number = kFirstPort; number <= kLastPort; ++number) {
         const QString configured =
-            configFile.read(QStringLiteral("Ports"), portKey(number), {}, kDevicePathWidth)
-                .trimmed();
+            config.read(QStringLiteral("Ports"), portKey(number), {}, kDevicePathWidth).trimmed();
         if (!configured.isEmpty()) {
             devices_[number - kFirstPort] = configured;
         }

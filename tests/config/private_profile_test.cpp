@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using norvel::PrivateProfile;
+using norvel::ProfileSnapshot;
 using norvel::testing::TempProfile;
 
 namespace {
@@ -65,6 +66,20 @@ TEST(ProfileRead, SeesChangesMadeByOthers) {
     EXPECT_EQ(file.profile().read("A", "k", "", 5), "1");
     file.write("[A]\nk=2\n"); // same size, most likely the same modification time
     EXPECT_EQ(file.profile().read("A", "k", "", 5), "2");
+}
+
+// A load reads one snapshot; a write goes to the file in place, and the next snapshot and
+// every read after it see the new value.
+TEST(ProfileRead, SnapshotKeepsTheFileAsItWasWhileWritesReachLaterReads) {
+    const TempProfile file("; kept\r\n[Setting]\r\nLanguage=1\r\nCOM=3\r\n");
+    const ProfileSnapshot before = file.profile().snapshot();
+    ASSERT_TRUE(file.profile().write("setting", "LANGUAGE", "2"));
+
+    EXPECT_EQ(before.read("Setting", "Language", "", 1), "1");
+    EXPECT_EQ(file.profile().snapshot().read("SETTING", "language", "", 1), "2");
+    EXPECT_EQ(file.profile().read("Setting", "Language", "", 1), "2");
+    EXPECT_EQ(file.bytes(), "; kept\r\n[Setting]\r\nLanguage=2\r\nCOM=3\r\n");
+    EXPECT_EQ(ProfileSnapshot().read("Setting", "COM", "12", 1), "1");
 }
 
 struct WriteCase {
