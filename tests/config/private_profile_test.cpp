@@ -184,4 +184,17 @@ TEST(ProfileDamage, InvalidGbkReadsWithoutThrowingAwayTheRest) {
     EXPECT_EQ(file.profile().read("A", "j", "", 1), "2");
 }
 
+// A value cut off after the first byte of a character reads the same at the end of the
+// file, before a line break, and before a lone CR; adding a section must not change it.
+TEST(ProfileDamage, CharacterCutOffAtTheEndOfAValueReadsAsReplacement) {
+    const QString expected = QStringLiteral("ok\uFFFD");
+    for (const QByteArray& bytes : {QByteArray("[A]\nk=ok\xc6"), QByteArray("[A]\nk=ok\xc6\r\n"),
+                                    QByteArray("[A]\nk=ok\xc6\r")}) {
+        const TempProfile file(bytes);
+        EXPECT_EQ(file.profile().read("A", "k", "", 9), expected) << bytes.toHex().data();
+        ASSERT_TRUE(file.profile().write("B", "j", "1"));
+        EXPECT_EQ(file.profile().read("A", "k", "", 9), expected) << bytes.toHex().data();
+    }
+}
+
 } // namespace
