@@ -24,13 +24,13 @@ std::string text(const QString& value) {
 // A count that is not a number reads like a missing key (the key's default, 4); a count
 // outside 1..7 is brought into it, because the model table holds at most seven models and
 // a list without models would leave nothing to encode with.
-int modelCount(const ProfileSnapshot& config) {
-    const auto count = toInteger16(config.read(kModel, QStringLiteral("ModCnt"), "4", 1));
+int modelCount(const ProfileSection& modelSection) {
+    const auto count = toInteger16(modelSection.read(QStringLiteral("ModCnt"), "4", 1));
     return std::clamp(count.value_or(kDefaultModelCount), 1, kMaxModels);
 }
 
-QString modelText(const ProfileSnapshot& config, int index) {
-    return config.read(kModel, QString::number(index), QStringLiteral("Ravel"), 14);
+QString modelText(const ProfileSection& modelSection, int index) {
+    return modelSection.read(QString::number(index), QStringLiteral("Ravel"), 14);
 }
 
 // Edges go through the integer conversion and back to text, so " 446" and "446.0" both
@@ -51,52 +51,56 @@ void setBand(RadioModel& model, const QString& lowText, const QString& highText)
         lowCaption == highCaption ? lowCaption + "MHz" : lowCaption + "-" + highCaption + "MHz";
 }
 
-void loadParams(const ProfileSnapshot& config, int modelIndex, RadioModel& model) {
+void loadParams(const ProfileSection& modelSection, int modelIndex, RadioModel& model) {
     for (int k = 0; k < kParamsPerModel; ++k) {
         const QString key = QString::number(100 + 10 * modelIndex + k);
-        model.params[k] = toInteger16(config.read(kModel, key, "0", 5)).value_or(kUnusableParam);
+        model.params[k] = toInteger16(modelSection.read(key, "0", 5)).value_or(kUnusableParam);
     }
 }
 
 // A default that is not a number falls back to the built-in one.
-int defaultPosition(const ProfileSnapshot& config, const char* key, int builtIn) {
-    const QString value = config.read(QStringLiteral("Default"), key, QString::number(builtIn), 1);
+int defaultPosition(const ProfileSection& defaultSection, const char* key, int builtIn) {
+    const QString value = defaultSection.read(key, QString::number(builtIn), 1);
     return toInteger16(value).value_or(builtIn);
 }
 
 } // namespace
 
 void loadQtDqtCodes(const ProfileSnapshot& qtdqt, QtDqtCatalogue& catalogue) {
+    const ProfileSection codes = qtdqt.section(QStringLiteral("QTDQT"));
     for (int key = 0; key <= kQtDqtLast; ++key) {
         const QString name = QString::number(key);
-        catalogue.codes[key] = text(qtdqt.read(QStringLiteral("QTDQT"), name, name, 4));
+        catalogue.codes[key] = text(codes.read(name, name, 4));
     }
 }
 
 void loadQtDqtShows(const ProfileSnapshot& qtdqt, QtDqtCatalogue& catalogue) {
+    const ProfileSection shows = qtdqt.section(QStringLiteral("QTDQTList"));
     catalogue.shows[0].clear();
     for (int key = 1; key <= kQtDqtLast; ++key) {
         const QString name = QString::number(key);
-        catalogue.shows[key] = text(qtdqt.read(QStringLiteral("QTDQTList"), name, name, 8));
+        catalogue.shows[key] = text(shows.read(name, name, 8));
     }
 }
 
 std::vector<RadioModel> loadModels(const ProfileSnapshot& config) {
-    const int count = modelCount(config);
+    const ProfileSection modelSection = config.section(kModel);
+    const int count = modelCount(modelSection);
     std::vector<RadioModel> models(count);
     for (int m = 0; m < count; ++m) {
         RadioModel& model = models[m];
-        model.name = text(modelText(config, 4 * m));
-        setBand(model, modelText(config, 4 * m + 1), modelText(config, 4 * m + 2));
-        model.codeText = text(modelText(config, 4 * m + 3));
-        loadParams(config, m, model);
+        model.name = text(modelText(modelSection, 4 * m));
+        setBand(model, modelText(modelSection, 4 * m + 1), modelText(modelSection, 4 * m + 2));
+        model.codeText = text(modelText(modelSection, 4 * m + 3));
+        loadParams(modelSection, m, model);
     }
     return models;
 }
 
 Titles loadTitles(const ProfileSnapshot& config) {
+    const ProfileSection titleSection = config.section(QStringLiteral("Title"));
     const auto title = [&](const char* key, const QString& builtIn) {
-        return config.read(QStringLiteral("Title"), key, builtIn, 49);
+        return titleSection.read(key, builtIn, 49);
     };
     Titles titles;
     titles.chsTitle = title("ChsTitle", QStringLiteral("Norvel系列对讲机编程软件 V1.0"));
@@ -109,13 +113,14 @@ Titles loadTitles(const ProfileSnapshot& config) {
 }
 
 FunctionSettings loadDefaults(const ProfileSnapshot& config) {
+    const ProfileSection defaultSection = config.section(QStringLiteral("Default"));
     FunctionSettings defaults;
-    defaults.toneHint = defaultPosition(config, "ToneHint", 0);
-    defaults.sql = defaultPosition(config, "Sql", 6);
-    defaults.moniKey = defaultPosition(config, "MoniKey", 3);
-    defaults.timeOut = defaultPosition(config, "TimeOut", 2);
-    defaults.batSave = defaultPosition(config, "BatSave", 1);
-    defaults.wideNarrow = defaultPosition(config, "WideNarrow", 1);
+    defaults.toneHint = defaultPosition(defaultSection, "ToneHint", 0);
+    defaults.sql = defaultPosition(defaultSection, "Sql", 6);
+    defaults.moniKey = defaultPosition(defaultSection, "MoniKey", 3);
+    defaults.timeOut = defaultPosition(defaultSection, "TimeOut", 2);
+    defaults.batSave = defaultPosition(defaultSection, "BatSave", 1);
+    defaults.wideNarrow = defaultPosition(defaultSection, "WideNarrow", 1);
     return defaults;
 }
 

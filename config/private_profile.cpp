@@ -9,12 +9,15 @@ namespace norvel {
 
 namespace {
 
+// Whole files are read and written in one go, past the device's buffer.
+constexpr auto kWholeFileRead = QIODevice::ReadOnly | QIODevice::Unbuffered;
+
 std::optional<QByteArray> currentBytes(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
         return QByteArray();
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(kWholeFileRead)) {
         return std::nullopt;
     }
     return file.readAll();
@@ -24,7 +27,8 @@ std::optional<QByteArray> currentBytes(const QString& path) {
 // never leaves a damaged file behind.
 bool replaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -39,7 +43,7 @@ QString PrivateProfile::read(const QString& section, const QString& key,
 // A file that cannot be read reads like a missing one.
 ProfileSnapshot PrivateProfile::snapshot() const {
     QFile file(filePath_);
-    return file.open(QIODevice::ReadOnly) ? ProfileSnapshot(file.readAll()) : ProfileSnapshot();
+    return file.open(kWholeFileRead) ? ProfileSnapshot(file.readAll()) : ProfileSnapshot();
 }
 
 bool PrivateProfile::write(const QString& section, const QString& key, const QString& value) const {

@@ -19,11 +19,16 @@ QString cutToWidth(const QString& text, int width) {
 
 } // namespace
 
+QString ProfileSection::read(const QString& key, const QString& defaultValue, int width) const {
+    const auto value = keys_.constFind(profile::foldName(key));
+    return cutToWidth(value != keys_.constEnd() ? *value : defaultValue, width);
+}
+
 ProfileSnapshot::ProfileSnapshot(const QByteArray& fileBytes) {
     QHash<QString, QString>* sectionKeys = nullptr;
     profile::scanLines(fileBytes, [&](const profile::ProfileLine& line) {
         if (line.kind == profile::LineKind::Section) {
-            sectionKeys = keys_.contains(line.name) ? nullptr : &keys_[line.name];
+            sectionKeys = sections_.contains(line.name) ? nullptr : &sections_[line.name].keys_;
         } else if (line.kind == profile::LineKind::Key && sectionKeys &&
                    !sectionKeys->contains(line.name)) {
             sectionKeys->insert(line.name, line.value);
@@ -34,14 +39,11 @@ ProfileSnapshot::ProfileSnapshot(const QByteArray& fileBytes) {
 
 QString ProfileSnapshot::read(const QString& section, const QString& key,
                               const QString& defaultValue, int width) const {
-    const auto sectionKeys = keys_.constFind(profile::foldName(section));
-    if (sectionKeys != keys_.constEnd()) {
-        const auto value = sectionKeys->constFind(profile::foldName(key));
-        if (value != sectionKeys->constEnd()) {
-            return cutToWidth(*value, width);
-        }
-    }
-    return cutToWidth(defaultValue, width);
+    return this->section(section).read(key, defaultValue, width);
+}
+
+ProfileSection ProfileSnapshot::section(const QString& name) const {
+    return sections_.value(profile::foldName(name));
 }
 
 } // namespace norvel

@@ -10,16 +10,16 @@ namespace {
 
 const QString kSetting = QStringLiteral("Setting");
 
-QString readSetting(const ProfileSnapshot& config, const char* key, const QString& fallback,
+QString readSetting(const ProfileSection& setting, const char* key, const QString& fallback,
                     int width) {
-    return config.read(kSetting, QString::fromLatin1(key), fallback, width);
+    return setting.read(QString::fromLatin1(key), fallback, width);
 }
 
 // A colour outside 24 bits cannot be shown; it keeps its built-in colour rather than
 // turning into some other colour or into a first start.
-bool readColour(const ProfileSnapshot& config, const char* key, const char* fallback,
+bool readColour(const ProfileSection& setting, const char* key, const char* fallback,
                 std::uint32_t& colour) {
-    const auto value = toDouble(readSetting(config, key, fallback, 8));
+    const auto value = toDouble(readSetting(setting, key, fallback, 8));
     if (!value) {
         return false;
     }
@@ -30,43 +30,43 @@ bool readColour(const ProfileSnapshot& config, const char* key, const char* fall
     return true;
 }
 
-bool readBoolean(const ProfileSnapshot& config, const char* key, const char* fallback, bool& flag) {
-    const auto value = toBoolean(readSetting(config, key, fallback, 5));
+bool readBoolean(const ProfileSection& setting, const char* key, const char* fallback, bool& flag) {
+    const auto value = toBoolean(readSetting(setting, key, fallback, 5));
     if (value) {
         flag = *value;
     }
     return value.has_value();
 }
 
-bool readInteger(const ProfileSnapshot& config, const char* key, const char* fallback, int width,
+bool readInteger(const ProfileSection& setting, const char* key, const char* fallback, int width,
                  int& number) {
-    const auto value = toInteger16(readSetting(config, key, fallback, width));
+    const auto value = toInteger16(readSetting(setting, key, fallback, width));
     if (value) {
         number = *value;
     }
     return value.has_value();
 }
 
-bool loadSwitches(const ProfileSnapshot& config, UserSettings& settings) {
-    if (!readBoolean(config, "ValLegal", "True", settings.valLegal)) {
+bool loadSwitches(const ProfileSection& setting, UserSettings& settings) {
+    if (!readBoolean(setting, "ValLegal", "True", settings.valLegal)) {
         return false;
     }
-    settings.overFreFont = readSetting(config, "OverFreFont", QStringLiteral("True"), 5);
-    return readBoolean(config, "NotLimitedModel", "False", settings.notLimitedModel);
+    settings.overFreFont = readSetting(setting, "OverFreFont", QStringLiteral("True"), 5);
+    return readBoolean(setting, "NotLimitedModel", "False", settings.notLimitedModel);
 }
 
 // Any language other than Chinese is English.
-bool loadLanguage(const ProfileSnapshot& config, UserSettings& settings) {
+bool loadLanguage(const ProfileSection& setting, UserSettings& settings) {
     int language = 0;
-    if (!readInteger(config, "Language", "a", 1, language)) {
+    if (!readInteger(setting, "Language", "a", 1, language)) {
         return false;
     }
     settings.language = language == 1 ? 1 : 2;
     return true;
 }
 
-bool loadComPort(const ProfileSnapshot& config, UserSettings& settings) {
-    settings.comText = readSetting(config, "COM", QStringLiteral("1"), 2);
+bool loadComPort(const ProfileSection& setting, UserSettings& settings) {
+    settings.comText = readSetting(setting, "COM", QStringLiteral("1"), 2);
     const auto port = toInteger16(settings.comText);
     if (port) {
         settings.comPort = *port;
@@ -75,9 +75,9 @@ bool loadComPort(const ProfileSnapshot& config, UserSettings& settings) {
 }
 
 // Any value other than 0 and 1 checks the box.
-bool loadFreEqual(const ProfileSnapshot& config, UserSettings& settings) {
+bool loadFreEqual(const ProfileSection& setting, UserSettings& settings) {
     int freEqual = 1;
-    if (!readInteger(config, "FreEqual", "1", 1, freEqual)) {
+    if (!readInteger(setting, "FreEqual", "1", 1, freEqual)) {
         return false;
     }
     settings.freEqual = freEqual == 0 ? 0 : 1;
@@ -93,12 +93,13 @@ bool overFreFontIsOn(const QString& overFreFont) {
 }
 
 Colours loadColours(const ProfileSnapshot& config, bool* typeMismatch) {
+    const ProfileSection setting = config.section(kSetting);
     Colours colours;
-    const bool read = readColour(config, "ColorFull", "&HCADCEC", colours.full) &&
-                      readColour(config, "ColorTextText", "&HCADCE7", colours.textText) &&
-                      readColour(config, "ColorText", "&HCACEDF", colours.text) &&
-                      readColour(config, "ColorHint", "&H0000FF", colours.hint) &&
-                      readColour(config, "ColorBlack", "&H000000", colours.black);
+    const bool read = readColour(setting, "ColorFull", "&HCADCEC", colours.full) &&
+                      readColour(setting, "ColorTextText", "&HCADCE7", colours.textText) &&
+                      readColour(setting, "ColorText", "&HCACEDF", colours.text) &&
+                      readColour(setting, "ColorHint", "&H0000FF", colours.hint) &&
+                      readColour(setting, "ColorBlack", "&H000000", colours.black);
     if (typeMismatch) {
         *typeMismatch = !read;
     }
@@ -106,16 +107,17 @@ Colours loadColours(const ProfileSnapshot& config, bool* typeMismatch) {
 }
 
 UserSettings loadUserSettings(const ProfileSnapshot& config, const QString& defaultPath) {
+    const ProfileSection setting = config.section(kSetting);
     UserSettings settings;
     bool colourMismatch = false;
     settings.colours = loadColours(config, &colourMismatch);
-    const bool loaded = !colourMismatch && loadSwitches(config, settings) &&
-                        loadLanguage(config, settings) && loadComPort(config, settings) &&
-                        readInteger(config, "Model", "1", 2, settings.model);
+    const bool loaded = !colourMismatch && loadSwitches(setting, settings) &&
+                        loadLanguage(setting, settings) && loadComPort(setting, settings) &&
+                        readInteger(setting, "Model", "1", 2, settings.model);
     if (loaded) {
-        settings.path = readSetting(config, "Path", defaultPath, 299);
+        settings.path = readSetting(setting, "Path", defaultPath, 299);
     }
-    settings.typeMismatch = !(loaded && loadFreEqual(config, settings));
+    settings.typeMismatch = !(loaded && loadFreEqual(setting, settings));
     return settings;
 }
 

@@ -53,10 +53,9 @@ PortMap::PortMap() {
 }
 
 PortMap::PortMap(const PrivateProfile& configFile) : PortMap() {
-    const ProfileSnapshot config = configFile.snapshot();
+    const ProfileSection ports = configFile.snapshot().section(QStringLiteral("Ports"));
     for (int number = kFirstPort; number <= kLastPort; ++number) {
-        const QString configured =
-            config.read(QStringLiteral("Ports"), portKey(number), {}, kDevicePathWidth).trimmed();
+        const QString configured = ports.read(portKey(number), {}, kDevicePathWidth).trimmed();
         if (!configured.isEmpty()) {
             devices_[number - kFirstPort] = configured;
         }
