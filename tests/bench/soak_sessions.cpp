@@ -54,6 +54,22 @@ void printUsage(const char* when, int session) {
     std::fflush(stdout);
 }
 
+// How far a session got, for telling a late time-out from a refusal at the handshake.
+struct ProgressObserver : SessionObserver {
+    void handshakeStarting() override {
+        blocks = 0;
+        clock.start();
+    }
+    void progress(int framed, int) override { blocks = framed; }
+
+    QString where() const {
+        return QStringLiteral("at block %1 after %2 ms").arg(blocks).arg(clock.elapsed());
+    }
+
+    int blocks = 0;
+    QElapsedTimer clock;
+};
+
 class Soak {
   public:
     Soak(unsigned seed, const QString& folder)
@@ -92,7 +108,7 @@ class Soak {
             session_.WriteFre(healthy_->devicePath(), programming, catalogue_);
         if (outcome != SessionOutcome::Success) {
             radioMemory_.reset(); // some blocks may have been written
-            return QStringLiteral("write: %1").arg(outcomeName(outcome));
+            return QStringLiteral("write: %1 %2").arg(outcomeName(outcome), observer_.where());
         }
         radioMemory_ = memoryOf(image).left(kWriteBlockCount * kBlockSize) +
                        startMemory_.mid(kWriteBlockCount * kBlockSize);
@@ -103,7 +119,7 @@ class Soak {
         const SessionOutcome outcome =
             session_.ReadFre(healthy_->devicePath(), emptyProgramming(), catalogue_);
         if (outcome != SessionOutcome::Success) {
-            return QStringLiteral("read: %1").arg(outcomeName(outcome));
+            return QStringLiteral("read: %1 %2").arg(outcomeName(outcome), observer_.where());
         }
         const QByteArray read = memoryOf(session_.image());
         const bool right = !radioMemory_ || read == *radioMemory_;
@@ -130,8 +146,9 @@ class Soak {
                 : startMemory_;
         QStringList wrong;
         if (success != expectedSuccess) {
-            wrong << QStringLiteral("%1 instead of %2")
-                         .arg(outcomeName(outcome), expectedSuccess ? "success" : "failure");
+            wrong << QStringLiteral("%1 instead of %2 %3")
+                         .arg(outcomeName(outcome), expectedSuccess ? "success" : "failure",
+                              observer_.where());
         }
         if (fileBytes(faultyMemoryPath_) != expectedMemory) {
             wrong << QStringLiteral("radio memory not as the fault leaves it");
@@ -154,8 +171,8 @@ class Soak {
     QMap<QString, int> faultsRun_;
     std::optional<QByteArray> radioMemory_ = startMemory_; // unknown after a failed write
     QtSerialLine line_;
-    SessionObserver quiet_;
-    RadioSession session_{line_, quiet_};
+    ProgressObserver observer_;
+    RadioSession session_{line_, observer_};
 };
 
 // One session in ten is faulty, alternately a write and a read.
