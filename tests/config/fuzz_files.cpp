@@ -43,10 +43,10 @@ void checkDataFile(const QString& path, const QByteArray& bytes) {
     }
 }
 
-// Through the file: a write lands in place, and the next read sees it.
+// Through the file: a write to any readable file lands, and the next read sees it.
 void checkProfile(const QString& path) {
     const PrivateProfile file(path);
-    if (file.write("Setting", "Language", "2") && file.read("setting", "language", "", 1) != "2") {
+    if (!file.write("Setting", "Language", "2") || file.read("setting", "language", "", 1) != "2") {
         std::abort();
     }
 }
