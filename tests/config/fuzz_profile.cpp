@@ -67,7 +67,8 @@ const Reader kReaders[] = {
 // catalogue, titles, defaults and user settings must load, and a write must change exactly
 // the key it sets.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const ProfileSnapshot file(bytes);
     const auto& reader = kReaders[size > 0 ? data[0] % std::size(kReaders) : 0];
     reader(bytes, file);
