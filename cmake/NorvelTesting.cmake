@@ -17,21 +17,37 @@ function(norvel_add_qtest name)
         ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
-# norvel_add_fuzzer(name SOURCES... LIBS ...): a libFuzzer target, built only with
-# NORVEL_FUZZ, and a short ctest run of it labelled "fuzz".
+# norvel_add_fuzzer(name SOURCES... LIBS ... [DICT file]): a libFuzzer target, built only
+# with NORVEL_FUZZ, and a short ctest run of it labelled "fuzz". Its seeds are the files in
+# tests/fuzz/corpus/<name>; what it finds goes to the build folder, never to the seeds.
+# scripts/fuzz.sh runs every target listed in <build>/fuzzers.txt the same way.
 set(NORVEL_FUZZ_SECONDS 5 CACHE STRING "Seconds each fuzzer runs under ctest")
 add_custom_target(norvel_fuzzers)
+if(NORVEL_FUZZ)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.txt "")
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-crashes)
+endif()
 function(norvel_add_fuzzer name)
     if(NOT NORVEL_FUZZ)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "" "DICT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/asan_options.cpp)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     add_dependencies(norvel_fuzzers ${name})
-    add_test(NAME ${name} COMMAND ${name} -max_total_time=${NORVEL_FUZZ_SECONDS} -rss_limit_mb=4096)
+
+    set(found ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
+    file(MAKE_DIRECTORY ${found})
+    set(options -rss_limit_mb=4096 -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz-crashes/${name}-)
+    if(ARG_DICT)
+        list(APPEND options -dict=${PROJECT_SOURCE_DIR}/tests/fuzz/${ARG_DICT})
+    endif()
+    set(corpora ${found} ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    string(JOIN " " line ${name} ${options} ${corpora})
+    file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.txt "${line}\n")
+    add_test(NAME ${name} COMMAND ${name} -max_total_time=${NORVEL_FUZZ_SECONDS} ${options} ${corpora})
     set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

@@ -24,13 +24,13 @@ std::string text(const QString& value) {
 // A count that is not a number reads like a missing key (the key's default, 4); a count
 // outside 1..7 is brought into it, because the model table holds at most seven models and
 // a list without models would leave nothing to encode with.
-int modelCount(const PrivateProfile& configFile) {
-    const auto count = toInteger16(configFile.read(kModel, QStringLiteral("ModCnt"), "4", 1));
+int modelCount(const ProfileSection& modelSection) {
+    const auto count = toInteger16(modelSection.read(QStringLiteral("ModCnt"), "4", 1));
     return std::clamp(count.value_or(kDefaultModelCount), 1, kMaxModels);
 }
 
-QString modelText(const PrivateProfile& configFile, int index) {
-    return configFile.read(kModel, QString::number(index), QStringLiteral("Ravel"), 14);
+QString modelText(const ProfileSection& modelSection, int index) {
+    return modelSection.read(QString::number(index), QStringLiteral("Ravel"), 14);
 }
 
 // Edges go through the integer conversion and back to text, so " 446" and "446.0" both
@@ -51,54 +51,56 @@ void setBand(RadioModel& model, const QString& lowText, const QString& highText)
         lowCaption == highCaption ? lowCaption + "MHz" : lowCaption + "-" + highCaption + "MHz";
 }
 
-void loadParams(const PrivateProfile& configFile, int modelIndex, RadioModel& model) {
+void loadParams(const ProfileSection& modelSection, int modelIndex, RadioModel& model) {
     for (int k = 0; k < kParamsPerModel; ++k) {
         const QString key = QString::number(100 + 10 * modelIndex + k);
-        model.params[k] =
-            toInteger16(configFile.read(kModel, key, "0", 5)).value_or(kUnusableParam);
+        model.params[k] = toInteger16(modelSection.read(key, "0", 5)).value_or(kUnusableParam);
     }
 }
 
 // A default that is not a number falls back to the built-in one.
-int defaultPosition(const PrivateProfile& configFile, const char* key, int builtIn) {
-    const QString value =
-        configFile.read(QStringLiteral("Default"), key, QString::number(builtIn), 1);
+int defaultPosition(const ProfileSection& defaultSection, const char* key, int builtIn) {
+    const QString value = defaultSection.read(key, QString::number(builtIn), 1);
     return toInteger16(value).value_or(builtIn);
 }
 
 } // namespace
 
-void loadQtDqtCodes(const PrivateProfile& qtdqtFile, QtDqtCatalogue& catalogue) {
+void loadQtDqtCodes(const ProfileSnapshot& qtdqt, QtDqtCatalogue& catalogue) {
+    const ProfileSection codes = qtdqt.section(QStringLiteral("QTDQT"));
     for (int key = 0; key <= kQtDqtLast; ++key) {
         const QString name = QString::number(key);
-        catalogue.codes[key] = text(qtdqtFile.read(QStringLiteral("QTDQT"), name, name, 4));
+        catalogue.codes[key] = text(codes.read(name, name, 4));
     }
 }
 
-void loadQtDqtShows(const PrivateProfile& qtdqtFile, QtDqtCatalogue& catalogue) {
+void loadQtDqtShows(const ProfileSnapshot& qtdqt, QtDqtCatalogue& catalogue) {
+    const ProfileSection shows = qtdqt.section(QStringLiteral("QTDQTList"));
     catalogue.shows[0].clear();
     for (int key = 1; key <= kQtDqtLast; ++key) {
         const QString name = QString::number(key);
-        catalogue.shows[key] = text(qtdqtFile.read(QStringLiteral("QTDQTList"), name, name, 8));
+        catalogue.shows[key] = text(shows.read(name, name, 8));
     }
 }
 
-std::vector<RadioModel> loadModels(const PrivateProfile& configFile) {
-    const int count = modelCount(configFile);
+std::vector<RadioModel> loadModels(const ProfileSnapshot& config) {
+    const ProfileSection modelSection = config.section(kModel);
+    const int count = modelCount(modelSection);
     std::vector<RadioModel> models(count);
     for (int m = 0; m < count; ++m) {
         RadioModel& model = models[m];
-        model.name = text(modelText(configFile, 4 * m));
-        setBand(model, modelText(configFile, 4 * m + 1), modelText(configFile, 4 * m + 2));
-        model.codeText = text(modelText(configFile, 4 * m + 3));
-        loadParams(configFile, m, model);
+        model.name = text(modelText(modelSection, 4 * m));
+        setBand(model, modelText(modelSection, 4 * m + 1), modelText(modelSection, 4 * m + 2));
+        model.codeText = text(modelText(modelSection, 4 * m + 3));
+        loadParams(modelSection, m, model);
     }
     return models;
 }
 
-Titles loadTitles(const PrivateProfile& configFile) {
+Titles loadTitles(const ProfileSnapshot& config) {
+    const ProfileSection titleSection = config.section(QStringLiteral("Title"));
     const auto title = [&](const char* key, const QString& builtIn) {
-        return configFile.read(QStringLiteral("Title"), key, builtIn, 49);
+        return titleSection.read(key, builtIn, 49);
     };
     Titles titles;
     titles.chsTitle = title("ChsTitle", QStringLiteral("Norvel系列对讲机编程软件 V1.0"));
@@ -110,27 +112,53 @@ Titles loadTitles(const PrivateProfile& configFile) {
     return titles;
 }
 
-FunctionSettings loadDefaults(const PrivateProfile& configFile) {
+FunctionSettings loadDefaults(const ProfileSnapshot& config) {
+    const ProfileSection defaultSection = config.section(QStringLiteral("Default"));
     FunctionSettings defaults;
-    defaults.toneHint = defaultPosition(configFile, "ToneHint", 0);
-    defaults.sql = defaultPosition(configFile, "Sql", 6);
-    defaults.moniKey = defaultPosition(configFile, "MoniKey", 3);
-    defaults.timeOut = defaultPosition(configFile, "TimeOut", 2);
-    defaults.batSave = defaultPosition(configFile, "BatSave", 1);
-    defaults.wideNarrow = defaultPosition(configFile, "WideNarrow", 1);
+    defaults.toneHint = defaultPosition(defaultSection, "ToneHint", 0);
+    defaults.sql = defaultPosition(defaultSection, "Sql", 6);
+    defaults.moniKey = defaultPosition(defaultSection, "MoniKey", 3);
+    defaults.timeOut = defaultPosition(defaultSection, "TimeOut", 2);
+    defaults.batSave = defaultPosition(defaultSection, "BatSave", 1);
+    defaults.wideNarrow = defaultPosition(defaultSection, "WideNarrow", 1);
     return defaults;
+}
+
+void loadQtDqtCodes(const PrivateProfile& qtdqtFile, QtDqtCatalogue& catalogue) {
+    loadQtDqtCodes(qtdqtFile.snapshot(), catalogue);
+}
+
+void loadQtDqtShows(const PrivateProfile& qtdqtFile, QtDqtCatalogue& catalogue) {
+    loadQtDqtShows(qtdqtFile.snapshot(), catalogue);
+}
+
+std::vector<RadioModel> loadModels(const PrivateProfile& configFile) {
+    return loadModels(configFile.snapshot());
+}
+
+Titles loadTitles(const PrivateProfile& configFile) {
+    return loadTitles(configFile.snapshot());
+}
+
+FunctionSettings loadDefaults(const PrivateProfile& configFile) {
+    return loadDefaults(configFile.snapshot());
 }
 
 SettingsFiles::SettingsFiles(const QString& settingDir)
     : config(QDir(settingDir).filePath(QStringLiteral("Config_Ravel.ini"))),
       qtdqt(QDir(settingDir).filePath(QStringLiteral("QTDQT_Ravel.ini"))) {}
 
-Catalogue loadCatalogue(const SettingsFiles& files) {
+Catalogue loadCatalogue(const ProfileSnapshot& config, const ProfileSnapshot& qtdqt) {
     Catalogue catalogue;
-    loadQtDqtCodes(files.qtdqt, catalogue.qtdqt);
-    loadQtDqtShows(files.qtdqt, catalogue.qtdqt);
-    catalogue.models = loadModels(files.config);
+    loadQtDqtCodes(qtdqt, catalogue.qtdqt);
+    loadQtDqtShows(qtdqt, catalogue.qtdqt);
+    catalogue.models = loadModels(config);
     return catalogue;
+}
+
+Catalogue loadCatalogue(const SettingsFiles& files) {
+    const ProfileSnapshot qtdqt = files.qtdqt.snapshot();
+    return loadCatalogue(files.config.snapshot(), qtdqt);
 }
 
 } // namespace norvel

@@ -1,18 +1,36 @@
 #include "config/gbk_text.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace norvel {
 
 namespace {
+
 constexpr auto kCodePage936 = "GBK";
+
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; });
 }
 
-GbkDecoder::GbkDecoder() : decoder_(kCodePage936) {}
+} // namespace
 
 QString GbkDecoder::decode(QByteArrayView bytes) {
-    decoder_.resetState();
-    return decoder_.decode(bytes);
+    // Code page 936 keeps ASCII as it is, and most of a settings file is ASCII.
+    if (isAscii(bytes)) {
+        return QString::fromLatin1(bytes);
+    }
+    if (!decoder_) {
+        decoder_.emplace(kCodePage936);
+    }
+    decoder_->resetState();
+    QString text = decoder_->decode(bytes);
+    // A character cut off at the end would stay pending and vanish, so that a value read
+    // differently with and without a line break after it. A line break completes the piece
+    // as it does in the file: the cut-off bytes become a replacement character.
+    text += decoder_->decode(QByteArrayView("\n", 1));
+    text.chop(1);
+    return text;
 }
 
 std::optional<QByteArray> encodeGbk(const QString& text) {

@@ -7,15 +7,14 @@
 
 namespace norvel {
 
-// Decodes code page 936 text piece by piece. Undecodable bytes become replacement
-// characters; nothing carries over from one piece to the next.
+// Decodes code page 936 text piece by piece. Undecodable bytes, a character cut off at the
+// end included, become replacement characters; nothing carries over between pieces.
 class GbkDecoder {
   public:
-    GbkDecoder();
     QString decode(QByteArrayView bytes);
 
   private:
-    QStringDecoder decoder_;
+    std::optional<QStringDecoder> decoder_; // opened for the first text that is not ASCII
 };
 
 // Encodes to code page 936; nullopt when a character has no form there, so that nothing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/profile_snapshot.h"
+
 #include <QString>
 
 namespace norvel {
@@ -17,6 +19,9 @@ class PrivateProfile {
     // file, section or key is missing. A key present with an empty value reads "".
     QString read(const QString& section, const QString& key, const QString& defaultValue,
                  int width) const;
+
+    // The file as it is now, for reading many keys: later writes do not change it.
+    ProfileSnapshot snapshot() const;
 
     // Sets the key, adding the key, the section or the file when missing. A section, key
     // or value holding a line break is refused. Returns false when nothing was written.

@@ -1,5 +1,6 @@
 #include "config/profile_edit.h"
 
+#include "config/gbk_text.h"
 #include "config/profile_lines.h"
 
 namespace norvel::profile {
@@ -58,7 +59,35 @@ QByteArray inserted(const QByteArray& bytes, qsizetype position, const QByteArra
     return (afterUnterminatedLine ? lineBreak : QByteArray()) + lines;
 }
 
+bool hasLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// Names that would not read back as written are refused: a line break splits the line, a
+// "]" ends the section name early, an "=" ends the key early, a key starting with "["
+// would read as a section.
+bool isWritableName(const QString& section, const QString& key) {
+    const QString trimmedKey = key.trimmed();
+    return !section.trimmed().isEmpty() && !trimmedKey.isEmpty() && !hasLineBreak(section) &&
+           !hasLineBreak(key) && !section.contains(u']') && !key.contains(u'=') &&
+           !trimmedKey.startsWith(u'[');
+}
+
 } // namespace
+
+std::optional<KeyAssignment> keyAssignment(const QString& section, const QString& key,
+                                           const QString& value) {
+    if (!isWritableName(section, key) || hasLineBreak(value)) {
+        return std::nullopt;
+    }
+    auto sectionBytes = encodeGbk(section.trimmed());
+    auto keyBytes = encodeGbk(key.trimmed());
+    auto valueBytes = encodeGbk(value);
+    if (!sectionBytes || !keyBytes || !valueBytes) {
+        return std::nullopt;
+    }
+    return KeyAssignment{section, key, *sectionBytes, *keyBytes, *valueBytes};
+}
 
 QByteArray withKeySet(const QByteArray& original, const KeyAssignment& assignment) {
     const KeyPlace place =

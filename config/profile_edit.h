@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace norvel::profile {
 
@@ -13,6 +14,11 @@ struct KeyAssignment {
     QByteArray keyBytes;
     QByteArray valueBytes;
 };
+
+// The key to set in code page 936; nullopt for names or a value that would not read back
+// as written, or text with no form in the code page.
+std::optional<KeyAssignment> keyAssignment(const QString& section, const QString& key,
+                                           const QString& value);
 
 // The file bytes with the key set: the value of an existing key replaced in place, or the
 // key added at the end of its section, or the section added at the end of the file. New

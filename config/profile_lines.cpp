@@ -63,8 +63,8 @@ ProfileLine locateLine(const QByteArray& bytes, qsizetype begin) {
 
 } // namespace
 
-QString foldName(const QString& name) {
-    return name.trimmed().toCaseFolded();
+QString foldName(QString name) {
+    return std::move(name).trimmed().toCaseFolded();
 }
 
 void scanLines(const QByteArray& bytes, const std::function<bool(const ProfileLine&)>& visit) {

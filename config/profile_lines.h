@@ -21,8 +21,9 @@ struct ProfileLine {
     QString value;      // Key: trimmed
 };
 
-// Section and key names match without regard to case or surrounding blanks.
-QString foldName(const QString& name);
+// Section and key names match without regard to case or surrounding blanks. A name
+// passed as a temporary is folded in place.
+QString foldName(QString name);
 
 // Calls `visit` with each line in order until it returns false.
 void scanLines(const QByteArray& bytes, const std::function<bool(const ProfileLine&)>& visit);

@@ -10,16 +10,16 @@ namespace {
 
 const QString kSetting = QStringLiteral("Setting");
 
-QString readSetting(const PrivateProfile& configFile, const char* key, const QString& fallback,
+QString readSetting(const ProfileSection& setting, const char* key, const QString& fallback,
                     int width) {
-    return configFile.read(kSetting, QString::fromLatin1(key), fallback, width);
+    return setting.read(QString::fromLatin1(key), fallback, width);
 }
 
 // A colour outside 24 bits cannot be shown; it keeps its built-in colour rather than
 // turning into some other colour or into a first start.
-bool readColour(const PrivateProfile& configFile, const char* key, const char* fallback,
+bool readColour(const ProfileSection& setting, const char* key, const char* fallback,
                 std::uint32_t& colour) {
-    const auto value = toDouble(readSetting(configFile, key, fallback, 8));
+    const auto value = toDouble(readSetting(setting, key, fallback, 8));
     if (!value) {
         return false;
     }
@@ -30,44 +30,43 @@ bool readColour(const PrivateProfile& configFile, const char* key, const char* f
     return true;
 }
 
-bool readBoolean(const PrivateProfile& configFile, const char* key, const char* fallback,
-                 bool& flag) {
-    const auto value = toBoolean(readSetting(configFile, key, fallback, 5));
+bool readBoolean(const ProfileSection& setting, const char* key, const char* fallback, bool& flag) {
+    const auto value = toBoolean(readSetting(setting, key, fallback, 5));
     if (value) {
         flag = *value;
     }
     return value.has_value();
 }
 
-bool readInteger(const PrivateProfile& configFile, const char* key, const char* fallback, int width,
+bool readInteger(const ProfileSection& setting, const char* key, const char* fallback, int width,
                  int& number) {
-    const auto value = toInteger16(readSetting(configFile, key, fallback, width));
+    const auto value = toInteger16(readSetting(setting, key, fallback, width));
     if (value) {
         number = *value;
     }
     return value.has_value();
 }
 
-bool loadSwitches(const PrivateProfile& configFile, UserSettings& settings) {
-    if (!readBoolean(configFile, "ValLegal", "True", settings.valLegal)) {
+bool loadSwitches(const ProfileSection& setting, UserSettings& settings) {
+    if (!readBoolean(setting, "ValLegal", "True", settings.valLegal)) {
         return false;
     }
-    settings.overFreFont = readSetting(configFile, "OverFreFont", QStringLiteral("True"), 5);
-    return readBoolean(configFile, "NotLimitedModel", "False", settings.notLimitedModel);
+    settings.overFreFont = readSetting(setting, "OverFreFont", QStringLiteral("True"), 5);
+    return readBoolean(setting, "NotLimitedModel", "False", settings.notLimitedModel);
 }
 
 // Any language other than Chinese is English.
-bool loadLanguage(const PrivateProfile& configFile, UserSettings& settings) {
+bool loadLanguage(const ProfileSection& setting, UserSettings& settings) {
     int language = 0;
-    if (!readInteger(configFile, "Language", "a", 1, language)) {
+    if (!readInteger(setting, "Language", "a", 1, language)) {
         return false;
     }
     settings.language = language == 1 ? 1 : 2;
     return true;
 }
 
-bool loadComPort(const PrivateProfile& configFile, UserSettings& settings) {
-    settings.comText = readSetting(configFile, "COM", QStringLiteral("1"), 2);
+bool loadComPort(const ProfileSection& setting, UserSettings& settings) {
+    settings.comText = readSetting(setting, "COM", QStringLiteral("1"), 2);
     const auto port = toInteger16(settings.comText);
     if (port) {
         settings.comPort = *port;
@@ -76,13 +75,24 @@ bool loadComPort(const PrivateProfile& configFile, UserSettings& settings) {
 }
 
 // Any value other than 0 and 1 checks the box.
-bool loadFreEqual(const PrivateProfile& configFile, UserSettings& settings) {
+bool loadFreEqual(const ProfileSection& setting, UserSettings& settings) {
     int freEqual = 1;
-    if (!readInteger(configFile, "FreEqual", "1", 1, freEqual)) {
+    if (!readInteger(setting, "FreEqual", "1", 1, freEqual)) {
         return false;
     }
     settings.freEqual = freEqual == 0 ? 0 : 1;
     return true;
+}
+
+void loadFromValLegal(const ProfileSection& setting, const QString& defaultPath,
+                      UserSettings& settings) {
+    const bool loaded = loadSwitches(setting, settings) && loadLanguage(setting, settings) &&
+                        loadComPort(setting, settings) &&
+                        readInteger(setting, "Model", "1", 2, settings.model);
+    if (loaded) {
+        settings.path = readSetting(setting, "Path", defaultPath, 299);
+    }
+    settings.typeMismatch = !(loaded && loadFreEqual(setting, settings));
 }
 
 } // namespace
@@ -93,13 +103,14 @@ bool overFreFontIsOn(const QString& overFreFont) {
     return toBoolean(overFreFont).value_or(true);
 }
 
-Colours loadColours(const PrivateProfile& configFile, bool* typeMismatch) {
+Colours loadColours(const ProfileSnapshot& config, bool* typeMismatch) {
+    const ProfileSection setting = config.section(kSetting);
     Colours colours;
-    const bool read = readColour(configFile, "ColorFull", "&HCADCEC", colours.full) &&
-                      readColour(configFile, "ColorTextText", "&HCADCE7", colours.textText) &&
-                      readColour(configFile, "ColorText", "&HCACEDF", colours.text) &&
-                      readColour(configFile, "ColorHint", "&H0000FF", colours.hint) &&
-                      readColour(configFile, "ColorBlack", "&H000000", colours.black);
+    const bool read = readColour(setting, "ColorFull", "&HCADCEC", colours.full) &&
+                      readColour(setting, "ColorTextText", "&HCADCE7", colours.textText) &&
+                      readColour(setting, "ColorText", "&HCACEDF", colours.text) &&
+                      readColour(setting, "ColorHint", "&H0000FF", colours.hint) &&
+                      readColour(setting, "ColorBlack", "&H000000", colours.black);
     if (typeMismatch) {
         *typeMismatch = !read;
     }
@@ -107,38 +118,41 @@ Colours loadColours(const PrivateProfile& configFile, bool* typeMismatch) {
 }
 
 void refreshColours(const PrivateProfile& configFile, Colours& colours) {
-    readColour(configFile, "ColorFull", "&HCADCEC", colours.full);
-    readColour(configFile, "ColorTextText", "&HCADCE7", colours.textText);
-    readColour(configFile, "ColorText", "&HCACEDF", colours.text);
-    readColour(configFile, "ColorHint", "&H0000FF", colours.hint);
-    readColour(configFile, "ColorBlack", "&H000000", colours.black);
+    const ProfileSection setting = configFile.snapshot().section(kSetting);
+    readColour(setting, "ColorFull", "&HCADCEC", colours.full);
+    readColour(setting, "ColorTextText", "&HCADCE7", colours.textText);
+    readColour(setting, "ColorText", "&HCACEDF", colours.text);
+    readColour(setting, "ColorHint", "&H0000FF", colours.hint);
+    readColour(setting, "ColorBlack", "&H000000", colours.black);
 }
 
 QString loadFilePath(const PrivateProfile& configFile, const QString& defaultPath) {
-    return readSetting(configFile, "Path", defaultPath, 299);
+    return readSetting(configFile.snapshot().section(kSetting), "Path", defaultPath, 299);
 }
 
-void loadSettingsFromValLegal(const PrivateProfile& configFile, const QString& defaultPath,
-                              UserSettings& settings) {
-    const bool loaded = loadSwitches(configFile, settings) && loadLanguage(configFile, settings) &&
-                        loadComPort(configFile, settings) &&
-                        readInteger(configFile, "Model", "1", 2, settings.model);
-    if (loaded) {
-        settings.path = loadFilePath(configFile, defaultPath);
-    }
-    settings.typeMismatch = !(loaded && loadFreEqual(configFile, settings));
-}
-
-UserSettings loadUserSettings(const PrivateProfile& configFile, const QString& defaultPath) {
+UserSettings loadUserSettings(const ProfileSnapshot& config, const QString& defaultPath) {
     UserSettings settings;
     bool colourMismatch = false;
-    settings.colours = loadColours(configFile, &colourMismatch);
+    settings.colours = loadColours(config, &colourMismatch);
     if (colourMismatch) {
         settings.typeMismatch = true;
         return settings;
     }
-    loadSettingsFromValLegal(configFile, defaultPath, settings);
+    loadFromValLegal(config.section(kSetting), defaultPath, settings);
     return settings;
+}
+
+Colours loadColours(const PrivateProfile& configFile, bool* typeMismatch) {
+    return loadColours(configFile.snapshot(), typeMismatch);
+}
+
+UserSettings loadUserSettings(const PrivateProfile& configFile, const QString& defaultPath) {
+    return loadUserSettings(configFile.snapshot(), defaultPath);
+}
+
+void loadSettingsFromValLegal(const PrivateProfile& configFile, const QString& defaultPath,
+                              UserSettings& settings) {
+    loadFromValLegal(configFile.snapshot().section(kSetting), defaultPath, settings);
 }
 
 } // namespace norvel

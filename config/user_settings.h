@@ -37,9 +37,12 @@ struct UserSettings {
 bool overFreFontIsOn(const QString& overFreFont);
 
 // Reads the five colour keys (every save reads them again).
+Colours loadColours(const ProfileSnapshot& config, bool* typeMismatch = nullptr);
 Colours loadColours(const PrivateProfile& configFile, bool* typeMismatch = nullptr);
 
 // Load mode of the section "Setting"; `defaultPath` is the program folder + working file.
+// The form taking a file reads a snapshot of it as it is now.
+UserSettings loadUserSettings(const ProfileSnapshot& config, const QString& defaultPath);
 UserSettings loadUserSettings(const PrivateProfile& configFile, const QString& defaultPath);
 
 // The load from "ValLegal" on, leaving the colours as they are: what a first start reads

@@ -33,6 +33,11 @@ bool writeImage(std::fstream& file, const RadioImage& image) {
 } // namespace
 
 DataFileError readDataFile(const std::filesystem::path& path, RadioImage& image) {
+    // A folder opens like an empty file on some systems and not at all on others.
+    std::error_code unknown;
+    if (std::filesystem::is_directory(path, unknown)) {
+        return DataFileError::CannotOpen;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open()) {
         return DataFileError::CannotOpen;

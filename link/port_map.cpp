@@ -79,10 +79,9 @@ PortMap::PortMap() {
 }
 
 PortMap::PortMap(const PrivateProfile& configFile) : PortMap() {
+    const ProfileSection ports = configFile.snapshot().section(QStringLiteral("Ports"));
     for (int number = kFirstPort; number <= kLastPort; ++number) {
-        const QString configured =
-            configFile.read(QStringLiteral("Ports"), portKey(number), {}, kDevicePathWidth)
-                .trimmed();
+        const QString configured = ports.read(portKey(number), {}, kDevicePathWidth).trimmed();
         if (!configured.isEmpty()) {
             devices_[number - kFirstPort] = configured;
         }

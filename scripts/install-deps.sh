@@ -9,6 +9,7 @@ packages=(
     fonts-noto-cjk fonts-liberation
     xvfb xauth
     fp-utils dpkg-dev desktop-file-utils
+    g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 missing=()

@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-// Prints how long start-up takes to read both settings files: the first load parses the
-// files, later ones find them cached.
+// Prints how long start-up takes to read both settings files. Each loader reads and parses
+// its file once; the first load also pays for the code page tables.
 int main() {
     const QString shipped = QDir(NORVEL_SOURCE_DATA_DIR).filePath(QStringLiteral("Setting"));
     const norvel::SettingsFiles files(shipped);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using norvel::PrivateProfile;
+using norvel::ProfileSnapshot;
 using norvel::testing::TempProfile;
 
 namespace {
@@ -65,6 +66,20 @@ TEST(ProfileRead, SeesChangesMadeByOthers) {
     EXPECT_EQ(file.profile().read("A", "k", "", 5), "1");
     file.write("[A]\nk=2\n"); // same size, most likely the same modification time
     EXPECT_EQ(file.profile().read("A", "k", "", 5), "2");
+}
+
+// A load reads one snapshot; a write goes to the file in place, and the next snapshot and
+// every read after it see the new value.
+TEST(ProfileRead, SnapshotKeepsTheFileAsItWasWhileWritesReachLaterReads) {
+    const TempProfile file("; kept\r\n[Setting]\r\nLanguage=1\r\nCOM=3\r\n");
+    const ProfileSnapshot before = file.profile().snapshot();
+    ASSERT_TRUE(file.profile().write("setting", "LANGUAGE", "2"));
+
+    EXPECT_EQ(before.read("Setting", "Language", "", 1), "1");
+    EXPECT_EQ(file.profile().snapshot().read("SETTING", "language", "", 1), "2");
+    EXPECT_EQ(file.profile().read("Setting", "Language", "", 1), "2");
+    EXPECT_EQ(file.bytes(), "; kept\r\n[Setting]\r\nLanguage=2\r\nCOM=3\r\n");
+    EXPECT_EQ(ProfileSnapshot().read("Setting", "COM", "12", 1), "1");
 }
 
 struct WriteCase {
@@ -167,6 +182,19 @@ TEST(ProfileDamage, InvalidGbkReadsWithoutThrowingAwayTheRest) {
     const TempProfile file("[A]\r\nk=\x81\xff\x80ok\r\nj=2\r\n");
     EXPECT_EQ(file.profile().read("A", "k", "", 99).right(2), "ok");
     EXPECT_EQ(file.profile().read("A", "j", "", 1), "2");
+}
+
+// A value cut off after the first byte of a character reads the same at the end of the
+// file, before a line break, and before a lone CR; adding a section must not change it.
+TEST(ProfileDamage, CharacterCutOffAtTheEndOfAValueReadsAsReplacement) {
+    const QString expected = QStringLiteral("ok\uFFFD");
+    for (const QByteArray& bytes : {QByteArray("[A]\nk=ok\xc6"), QByteArray("[A]\nk=ok\xc6\r\n"),
+                                    QByteArray("[A]\nk=ok\xc6\r")}) {
+        const TempProfile file(bytes);
+        EXPECT_EQ(file.profile().read("A", "k", "", 9), expected) << bytes.toHex().data();
+        ASSERT_TRUE(file.profile().write("B", "j", "1"));
+        EXPECT_EQ(file.profile().read("A", "k", "", 9), expected) << bytes.toHex().data();
+    }
 }
 
 } // namespace

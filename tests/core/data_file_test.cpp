@@ -1,48 +1,12 @@
-#include "core/data_file.h"
+#include "data_file_fixture.h"
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
-#include <sys/resource.h>
-#include <vector>
+#include <algorithm>
 
 namespace norvel {
 namespace {
 
+using testing::DataFileTest;
 namespace fs = std::filesystem;
-
-class DataFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("norvel core " +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        for (std::size_t i = 0; i < image.size(); ++i) {
-            image[i] = static_cast<std::uint8_t>(i * 7);
-        }
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(folder / "locked.dat", fs::perms::owner_all, ignored);
-        fs::remove_all(folder, ignored);
-    }
-
-    static std::vector<std::uint8_t> contents(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
-    static void writeBytes(const fs::path& path, std::size_t count, std::uint8_t value) {
-        std::ofstream(path, std::ios::binary) << std::string(count, static_cast<char>(value));
-    }
-
-    fs::path folder;
-    RadioImage image;
-};
 
 TEST_F(DataFileTest, NewFileHoldsExactlyTheImageAndReadsBack) {
     const fs::path path = folder / "Ordner mit Leerzeichen" / u8"频道 ü.dat";
@@ -91,7 +55,7 @@ TEST_F(DataFileTest, MissingOrShortFileIsRefusedAndChangesNothing) {
         EXPECT_EQ(readDataFile(shortFile, image), DataFileError::TooShort) << size;
         EXPECT_EQ(fs::file_size(shortFile), size);
     }
-    EXPECT_EQ(readDataFile(folder, image), DataFileError::TooShort);
+    EXPECT_EQ(readDataFile(folder, image), DataFileError::CannotOpen);
     EXPECT_EQ(image, before);
 }
 
@@ -102,23 +66,6 @@ TEST_F(DataFileTest, WriteThatCannotOpenOrWriteReportsIt) {
     if (fs::exists("/dev/full")) {
         EXPECT_EQ(writeDataFile("/dev/full", image), DataFileError::CannotWrite);
     }
-}
-
-// A file size limit makes the write fail after the file was created.
-TEST_F(DataFileTest, FileCreatedForAFailedWriteIsRemoved) {
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const fs::path path = folder / "too big.dat";
-    const DataFileError error = writeDataFile(path, image);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_EQ(error, DataFileError::CannotWrite);
-    EXPECT_FALSE(fs::exists(path));
 }
 
 } // namespace

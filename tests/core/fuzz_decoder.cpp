@@ -1,13 +1,9 @@
-#include "core/data_file.h"
 #include "core/image_decoder.h"
 #include "sample_catalogue.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -23,46 +19,27 @@ RadioImage sampleImage(const Catalogue& catalogue) {
     return *SetConvert(programming, catalogue).image;
 }
 
-// Whole images are taken as they are; short inputs are read as patches (offset high,
-// offset low, value) of a valid image, so that mutations reach every part of it.
-std::vector<std::uint8_t> fileContent(const std::uint8_t* data, std::size_t size,
-                                      const RadioImage& base) {
-    if (size >= base.size()) {
-        return {data, data + size};
+// A whole data file gives its first image's worth of bytes, as a file read does; short
+// inputs are read as patches (offset high, offset low, value) of a valid image, so that
+// mutations reach every part of it. The file handling itself has its own target.
+RadioImage imageOf(const std::uint8_t* data, std::size_t size, const RadioImage& base) {
+    RadioImage image = base;
+    if (size >= image.size()) {
+        std::copy_n(data, image.size(), image.begin());
+        return image;
     }
-    std::vector<std::uint8_t> content(base.begin(), base.end());
     for (std::size_t i = 0; i + 3 <= size; i += 3) {
-        content[(data[i] << 8 | data[i + 1]) % content.size()] = data[i + 2];
+        image[(data[i] << 8 | data[i + 1]) % image.size()] = data[i + 2];
     }
-    return content;
+    return image;
 }
-
-// One scratch file per fuzzing process, removed when the process ends.
-struct ScratchFile {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("norvel-fuzz-" + std::to_string(getpid()) + ".dat");
-    ~ScratchFile() {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Catalogue catalogue = testing::sampleCatalogue();
     static const RadioImage base = sampleImage(catalogue);
-    static const ScratchFile scratch;
-    const auto& path = scratch.path;
-    const auto content = fileContent(data, size, base);
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(content.data()),
-               static_cast<std::streamsize>(content.size()));
-
-    RadioImage image = InitMatrixCode();
-    if (readDataFile(path, image) != DataFileError::None) {
-        return 0;
-    }
+    const RadioImage image = imageOf(data, size, base);
     DecodeInput before;
     before.programming.model = size > 0 ? data[0] % 4 - 1 : -1;
     const DecodeResult decoded =
