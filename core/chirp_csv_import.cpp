@@ -52,7 +52,7 @@ std::string commentBesidesFlags(std::string comment) {
 class ChirpImporter {
   public:
     ChirpImporter(const ChirpColumns& columns, const Catalogue& catalogue, CsvImport& result)
-        : columns_(columns), catalogue_(catalogue), result_(result) {}
+        : columns_(columns), catalogue_(catalogue), codes_(catalogue.qtdqt), result_(result) {}
 
     int chooseModel(const std::vector<CsvRecord>& rows) const {
         std::vector<int> held(catalogue_.models.size(), 0);
@@ -177,8 +177,8 @@ class ChirpImporter {
                                         " not kept: the channel does not transmit");
             squelch->encode = {};
         }
-        const auto encode = positionOfSquelchCode(squelch->encode, catalogue_.qtdqt);
-        const auto decode = positionOfSquelchCode(squelch->decode, catalogue_.qtdqt);
+        const auto encode = codes_.positionOf(squelch->encode);
+        const auto decode = codes_.positionOf(squelch->decode);
         if (!encode || !decode) {
             const SquelchCode& missing = encode ? squelch->decode : squelch->encode;
             return skip(std::string(encode ? "decode " : "encode ") + describeSquelchCode(missing) +
@@ -271,6 +271,7 @@ class ChirpImporter {
 
     const ChirpColumns& columns_;
     const Catalogue& catalogue_;
+    const SquelchCodeTable codes_;
     CsvImport& result_;
     const RadioModel* model_ = nullptr;
     const CsvRecord* row_ = nullptr;

@@ -60,7 +60,13 @@ std::optional<SquelchCode> squelchCodeAt(double position, const QtDqtCatalogue& 
     return position <= kQtLast ? readTone(shown) : readDcs(shown);
 }
 
-std::optional<int> positionOfSquelchCode(const SquelchCode& code, const QtDqtCatalogue& catalogue) {
+SquelchCodeTable::SquelchCodeTable(const QtDqtCatalogue& catalogue) {
+    for (int position = 1; position <= kQtDqtLast; ++position) {
+        codes_[std::size_t(position)] = squelchCodeAt(position, catalogue);
+    }
+}
+
+std::optional<int> SquelchCodeTable::positionOf(const SquelchCode& code) const {
     if (code.kind == SquelchCode::Kind::None) {
         return 0;
     }
@@ -68,7 +74,7 @@ std::optional<int> positionOfSquelchCode(const SquelchCode& code, const QtDqtCat
     const int first = tone ? 1 : kQtLast + 1;
     const int last = tone ? kQtLast : kQtDqtLast;
     for (int position = first; position <= last; ++position) {
-        if (squelchCodeAt(position, catalogue) == code) {
+        if (codes_[std::size_t(position)] == code) {
             return position;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/catalogue.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -24,8 +25,17 @@ struct SquelchCode {
 // code of the position's kind.
 std::optional<SquelchCode> squelchCodeAt(double position, const QtDqtCatalogue& catalogue);
 
-// The first position that stands for `code` (0 for None); nullopt when none does.
-std::optional<int> positionOfSquelchCode(const SquelchCode& code, const QtDqtCatalogue& catalogue);
+// Every position's code read once from the display texts, for the many lookups of an import.
+class SquelchCodeTable {
+  public:
+    explicit SquelchCodeTable(const QtDqtCatalogue& catalogue);
+
+    // The first position that stands for `code` (0 for None); nullopt when none does.
+    std::optional<int> positionOf(const SquelchCode& code) const;
+
+  private:
+    std::array<std::optional<SquelchCode>, kQtDqtLast + 1> codes_;
+};
 
 // "88.5 Hz" or "DCS 023 inverted", for messages.
 std::string describeSquelchCode(const SquelchCode& code);
