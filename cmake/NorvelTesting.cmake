@@ -20,7 +20,8 @@ endfunction()
 # norvel_add_fuzzer(name SOURCES... LIBS ... [DICT file]): a libFuzzer target, built only
 # with NORVEL_FUZZ, and a short ctest run of it labelled "fuzz". Its seeds are the files in
 # tests/fuzz/corpus/<name>; what it finds goes to the build folder, never to the seeds.
-# scripts/fuzz.sh runs every target listed in <build>/fuzzers.txt the same way.
+# scripts/fuzz.sh runs every target listed in <build>/fuzzers.txt the same way: one line per
+# target, its name and arguments separated by tabs, so that paths may hold spaces.
 set(NORVEL_FUZZ_SECONDS 5 CACHE STRING "Seconds each fuzzer runs under ctest")
 add_custom_target(norvel_fuzzers)
 if(NORVEL_FUZZ)
@@ -45,7 +46,7 @@ function(norvel_add_fuzzer name)
         list(APPEND options -dict=${PROJECT_SOURCE_DIR}/tests/fuzz/${ARG_DICT})
     endif()
     set(corpora ${found} ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
-    string(JOIN " " line ${name} ${options} ${corpora})
+    string(JOIN "\t" line ${name} ${options} ${corpora})
     file(APPEND ${CMAKE_BINARY_DIR}/fuzzers.txt "${line}\n")
     add_test(NAME ${name} COMMAND ${name} -max_total_time=${NORVEL_FUZZ_SECONDS} ${options} ${corpora})
     set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -19,12 +19,13 @@ stat() { awk -v name="stat::$1:" '$1 == name { print $2 }' "$2"; }
 failed=()
 TIMEFORMAT='%U %S'
 printf '%-22s %11s %9s %11s %6s %6s  %s\n' target inputs "inputs/s" "per cpu-s" cov ft result
-while read -r name arguments; do
+while IFS=$'\t' read -r -a fields; do
+    name=${fields[0]}
+    arguments=("${fields[@]:1}")
     log=build-fuzz/fuzz-logs/$name.log
     result=ok
-    # shellcheck disable=SC2086 # the arguments are separate words
     cpu=$( { time QT_QPA_PLATFORM=offscreen "build-fuzz/bin/$name" -max_total_time="$seconds" \
-        -print_final_stats=1 $arguments >"$log" 2>&1; } 2>&1) || result="CRASH (see $log)"
+        -print_final_stats=1 "${arguments[@]}" >"$log" 2>&1; } 2>&1) || result="CRASH (see $log)"
     inputs=$(stat number_of_executed_units "$log")
     coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1 || true)
     read -r _ cov _ ft <<<"${coverage:-cov: - ft: -}"
