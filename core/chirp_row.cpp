@@ -29,8 +29,9 @@ std::optional<double> megahertz(const std::string& text) {
 ChirpColumns::ChirpColumns(const std::vector<std::string>& header) {
     index_.fill(-1);
     for (std::size_t at = header.size(); at-- > 0;) {
+        const std::string_view name = trimBlanks(header[at]);
         for (std::size_t c = 0; c < kChirpColumnNames.size(); ++c) {
-            if (sameWordIgnoringCase(trimBlanks(header[at]), kChirpColumnNames[c])) {
+            if (sameWordIgnoringCase(name, kChirpColumnNames[c])) {
                 index_[c] = int(at);
             }
         }
