@@ -35,6 +35,8 @@ struct Programming {
     int model = -1; // model list position
     FunctionSettings settings;
     ChannelTable channels = emptyChannelTable();
+
+    bool operator==(const Programming&) const = default;
 };
 
 // The blank image: 0xFF, "VUD55E" at 0, "V0100" at 10.

@@ -1,7 +1,8 @@
 #include "core/codecs.h"
-#include "ui/channel_grid_widget.h"
-#include "ui/frm_main.h"
+#include "ui/channel_editor.h"
+#include "ui/programming_document.h"
 #include "ui/widget_helpers.h"
+#include "ui/window_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,14 +10,19 @@
 
 namespace norvel {
 
-void frmMain::cmdConfirm_Click() {
+void ChannelEditor::cmdConfirm_Click() {
+    const int channel = currentChannel();
+    if (channel < 0)
+        return;
     checkBeforeCommit();
-    const bool gblnNoneFre = txtReceFre->text().isEmpty();
+    const bool gblnNoneFre = c_.txtReceFre->text().isEmpty();
     if (gblnNoneFre) {
-        clearGridRow(gintChSel);
+        ChannelRow empty;
+        empty.fill(kNotSet);
+        storeRow(channel, empty);
         return;
     }
-    for (QLineEdit* box : {txtReceFre, txtTransFre}) {
+    for (QLineEdit* box : {c_.txtReceFre, c_.txtTransFre}) {
         const std::optional<double> value = frequencyValue(box);
         if (value && !isStorableFrequency(*value)) {
             if (!replaceByLowEdge(box))
@@ -24,15 +30,15 @@ void frmMain::cmdConfirm_Click() {
             JudgeFreRange();
         }
     }
-    snapBox(txtReceFre);
-    snapBox(txtTransFre);
-    writeCommittedRow(gintChSel);
+    snapBox(c_.txtReceFre);
+    snapBox(c_.txtTransFre);
+    storeRow(channel, committedRow());
 }
 
 // With the warning colour on nothing is refused; otherwise each box may be refused with
 // a message, whether or not band checking is on.
-void frmMain::checkBeforeCommit() {
-    if (warningColourMode()) {
+void ChannelEditor::checkBeforeCommit() {
+    if (settings_.warningColourMode()) {
         JudgeFreRange();
         return;
     }
@@ -42,41 +48,24 @@ void frmMain::checkBeforeCommit() {
     DetValLegal(gblnCheckRece);
 }
 
-void frmMain::clearGridRow(int channel) {
-    for (int field = 0; field < kFieldCount; ++field) {
-        grid_->setCellText(field, channel, QString());
-        gdblChData[channel][field] = kNotSet;
-        grid_->setCellBackground(field, channel, colourFromBgr(colours_.text));
-        grid_->setCellTextColour(field, channel, colourFromBgr(colours_.black));
-    }
+// The six fields the editor sets; the two reserved ones stay as stored.
+ChannelRow ChannelEditor::committedRow() const {
+    ChannelRow row = document_.programming().channels[currentChannel()];
+    row[ReceFre] = frequencyValue(c_.txtReceFre).value_or(kNotSet);
+    row[TransFre] = frequencyValue(c_.txtTransFre).value_or(kNotSet);
+    row[ReceQT] = c_.cboReceQTSel->currentIndex();
+    row[TransQT] = c_.cboTransQTSel->currentIndex();
+    row[ForbidTrans] = c_.chkForbidTrans->isChecked() ? 1 : 0;
+    row[Shift] = c_.chkShift->isChecked() ? 1 : 0;
+    return row;
 }
 
-void frmMain::writeCommittedRow(int channel) {
-    ChannelRow& row = gdblChData[channel];
-    grid_->setRowBackground(channel, colourFromBgr(colours_.textText));
-
-    const auto writeFrequency = [&](Field field, QLineEdit* box, bool over) {
-        row[field] = frequencyValue(box).value_or(kNotSet);
-        grid_->setCellText(field, channel, box->text());
-        grid_->setCellTextColour(field, channel, frequencyTextColour(over));
-    };
-    writeFrequency(ReceFre, txtReceFre, gblnReceOver);
-    writeFrequency(TransFre, txtTransFre, gblnTransOver);
-
-    for (auto [field, list] :
-         {std::pair{ReceQT, cboReceQTSel}, std::pair{TransQT, cboTransQTSel}}) {
-        row[field] = list->currentIndex();
-        grid_->setCellText(field, channel, list->currentText());
-    }
-    for (auto [field, box] : {std::pair{ForbidTrans, chkForbidTrans}, std::pair{Shift, chkShift}}) {
-        row[field] = box->isChecked() ? 1 : 0;
-        grid_->setCellText(field, channel,
-                           namedText(box->isChecked() ? TextId::gstrYes : TextId::gstrNo));
-    }
-}
-
-QColor frmMain::frequencyTextColour(bool outOfBand) const {
-    return colourFromBgr(warningColourMode() && outOfBand ? colours_.hint : colours_.black);
+// The editor keeps showing what it committed.
+void ChannelEditor::storeRow(int channel, const ChannelRow& row) {
+    shownRow_ = row;
+    Programming after = document_.programming();
+    after.channels[channel] = row;
+    document_.change({TextId::gstrStepEditChannel, channel + 1}, after);
 }
 
 } // namespace norvel

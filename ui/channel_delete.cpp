@@ -1,6 +1,7 @@
-#include "ui/channel_grid_widget.h"
-#include "ui/frm_main.h"
-#include "ui/widget_helpers.h"
+#include "core/channel_moves.h"
+#include "ui/channel_editor.h"
+#include "ui/messenger.h"
+#include "ui/programming_document.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,40 +10,36 @@
 namespace norvel {
 
 // The box works as a button: it asks, and always returns to unchecked.
-void frmMain::chkDeteChanData_Click(bool checked) {
-    if (checked && askQuestion(namedText(TextId::gstrMsgDelAll), PromptIcon::Question))
+void ChannelEditor::chkDeteChanData_Click(bool checked) {
+    if (checked && messages_.ask(TextId::gstrMsgDelAll, PromptIcon::Question))
         DeleteAllChData();
-    chkDeteChanData->setChecked(false);
+    c_.chkDeteChanData->setChecked(false);
 }
 
-void frmMain::mnuAllData_Click() {
+void ChannelEditor::mnuAllData_Click() {
     DeleteAllChData();
-    txtReceFre->setFocus();
+    c_.txtReceFre->setFocus();
 }
 
-void frmMain::mnuChannelData_Click() {
-    clearGridRow(gintChSel);
-    gintChSel = gintChNum;
-    ChAccord(gintChNum);
+void ChannelEditor::mnuChannelData_Click() {
+    const int channel = currentChannel();
+    if (channel < 0)
+        return;
+    Programming after = document_.programming();
+    after.channels = clearChannels(after.channels, {channel});
+    document_.change({TextId::gstrStepClearChannel, channel + 1}, after);
+    ChAccord(channel);
 }
 
-void frmMain::DeleteAllChData() {
-    setBoxText(txtReceFre, QString());
-    setBoxText(txtTransFre, QString());
-    cboReceQTSel->setCurrentIndex(-1);
-    cboTransQTSel->setCurrentIndex(-1);
-    DeteChanData();
-    InitSignalBG();
+void ChannelEditor::DeleteAllChData() {
+    clearFrequencyBoxes();
+    c_.cboReceQTSel->setCurrentIndex(-1);
+    c_.cboTransQTSel->setCurrentIndex(-1);
+    Programming after = document_.programming();
+    after.channels = emptyChannelTable();
+    document_.change({TextId::gstrStepClearAll}, after);
     selectChannel(0);
-    txtReceFre->setFocus();
-}
-
-void frmMain::DeteChanData() {
-    for (int field = 0; field < kFieldCount; ++field) {
-        for (int channel = 0; channel < kChannelCount; ++channel)
-            grid_->setCellText(field, channel, QString());
-    }
-    InitChannelParameter(gdblChData);
+    c_.txtReceFre->setFocus();
 }
 
 } // namespace norvel

@@ -1,77 +1,56 @@
-#include "ui/channel_grid_widget.h"
-#include "ui/frm_main.h"
-#include "ui/widget_helpers.h"
+#include "ui/channel_grid.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QMenu>
+#include "core/number_text.h"
+#include "ui/channel_grid_widget.h"
+#include "ui/messenger.h"
+#include "ui/widget_helpers.h"
+#include "ui/window_settings.h"
 
 namespace norvel {
+namespace {
 
-void frmMain::InitSignalBG() {
-    for (int channel = 0; channel < kChannelCount; ++channel)
-        grid_->setRowBackground(channel, colourFromBgr(colours_.text));
-}
-
-// The editor boxes serve as scratch space to check each row against the model's band.
-void frmMain::ChInfoColor() {
-    if (!warningColourMode())
-        return;
-    const int shown = cboChSel->currentIndex();
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        setBoxText(txtReceFre, grid_->cellText(ReceFre, channel));
-        setBoxText(txtTransFre, grid_->cellText(TransFre, channel));
-        JudgeFreRange();
-        grid_->setCellTextColour(ReceFre, channel, frequencyTextColour(gblnReceOver));
-        grid_->setCellTextColour(TransFre, channel, frequencyTextColour(gblnTransOver));
+QString cellText(const ChannelRow& row, int field, const WindowSettings& settings,
+                 const Messenger& texts) {
+    const double value = row[field];
+    switch (field) {
+    case ReceFre:
+    case TransFre:
+        return value == kNotSet ? QString() : QString::fromStdString(formatFrequency(value));
+    case ReceQT:
+    case TransQT:
+        if (value == 0)
+            return texts.text(TextId::gstrNone);
+        if (value >= 1 && value <= kQtDqtLast && value == static_cast<int>(value))
+            return QString::fromStdString(
+                settings.catalogue.qtdqt.shows[static_cast<std::size_t>(value)]);
+        return {};
+    case ForbidTrans:
+    case Shift:
+        if (value == 0 || value == 1)
+            return texts.text(value == 1 ? TextId::gstrYes : TextId::gstrNo);
+        return {};
+    default:
+        return {};
     }
-    selectChannel(shown);
-    ChAccord(shown);
 }
 
-void frmMain::txtChannel_Click(int channel) {
-    gblnFocusReceFre = false;
-    gintChNum = channel;
-    selectChannel(channel);
-    gintChSel = channel;
-    setScrollValue(channel + 1);
-    ChAccord(channel);
-    gblnFocusReceFre = true;
-}
+} // namespace
 
-void frmMain::txtChannel_RightPressed(QLineEdit* cell, int channel, const QPoint& globalPos) {
-    gblnFocusReceFre = false;
-    cell->setFocus(Qt::MouseFocusReason);
-    gintChNum = channel;
-    gintChSel = channel;
-    mnuChannelData->setText(namedText(TextId::gstrDelChannel) + QString::number(channel + 1) +
-                            namedText(TextId::gstrDelChannelData));
-    selectChannel(channel);
-    ChAccord(channel);
-    mnuDelAllData->popup(globalPos);
-    gblnFocusReceFre = true;
-}
-
-// Only the None, Yes and No texts depend on the language; the row colours are renewed.
-void frmMain::retextGrid() {
-    const auto onOffText = [this](double value) {
-        return namedText(value == 1 ? TextId::gstrYes : TextId::gstrNo);
-    };
+void showChannels(ChannelGridWidget& grid, const Programming& programming,
+                  const WindowSettings& settings, const Messenger& texts) {
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        const ChannelRow& row = gdblChData[channel];
-        if (!isChannelInUse(row)) {
-            grid_->setRowBackground(channel, colourFromBgr(colours_.text));
-            continue;
-        }
-        grid_->setRowBackground(channel, colourFromBgr(colours_.textText));
-        for (Field field : {ReceQT, TransQT}) {
-            if (row[field] == 0)
-                grid_->setCellText(field, channel, namedText(TextId::gstrNone));
-        }
-        for (Field field : {ForbidTrans, Shift}) {
-            if (row[field] == 0 || row[field] == 1)
-                grid_->setCellText(field, channel, onOffText(row[field]));
+        const ChannelRow& row = programming.channels[channel];
+        const bool inUse = isChannelInUse(row);
+        grid.setRowBackground(
+            channel, colourFromBgr(inUse ? settings.colours.textText : settings.colours.text));
+        for (int field = 0; field < kFieldCount; ++field)
+            grid.setCellText(field, channel,
+                             inUse ? cellText(row, field, settings, texts) : QString());
+        for (Field field : {ReceFre, TransFre}) {
+            const double frequency = inUse ? row[field] : kNotSet;
+            grid.setCellTextColour(
+                field, channel,
+                colourFromBgr(settings.storedFrequencyColour(programming.model, frequency)));
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel_moves.h"
 #include "core/channel_table.h"
 
 #include <QWidget>
@@ -10,6 +11,8 @@ class QLineEdit;
 
 namespace norvel {
 
+class GridOverlay;
+
 // Index of the cell of table field `field` of channel `channel`, as the control array
 // txtChannel numbers its cells.
 constexpr int cellIndex(int field, int channel) {
@@ -17,7 +20,8 @@ constexpr int cellIndex(int field, int channel) {
 }
 
 // The channel information grid: one read-only text cell per channel and table field, the
-// column headings above and the channel numbers beside the rows.
+// column headings above and the channel numbers beside the rows. Rows are selected with
+// the mouse (Shift and Ctrl extend) and Shift+arrows, and dragged to move them.
 class ChannelGridWidget : public QWidget {
     Q_OBJECT
 
@@ -27,22 +31,45 @@ class ChannelGridWidget : public QWidget {
     QLineEdit* cell(int field, int channel) const { return cells_.at(field).at(channel); }
     QString cellText(int field, int channel) const;
     void setCellText(int field, int channel, const QString& text);
-    void setCellBackground(int field, int channel, const QColor& colour);
     void setCellTextColour(int field, int channel, const QColor& colour);
     void setRowBackground(int channel, const QColor& colour);
+
+    const ChannelRows& selectedRows() const { return selected_; }
+    void setSelectedRows(const ChannelRows& rows);
+    void selectAll();
+    // Whether the keyboard focus is in one of the cells.
+    bool hasCellFocus() const;
 
   signals:
     void cellClicked(int channel);
     void cellRightPressed(QLineEdit* cell, int channel, const QPoint& globalPos);
+    void selectionChanged();
+    // The selected rows were dragged and dropped before row `target` (16: after the last).
+    void rowsDropped(int target);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void addHeadings();
     void addRows();
+    bool mousePressed(QLineEdit* cell, int channel, const QMouseEvent* mouse);
+    void mouseMoved(const QMouseEvent* mouse);
+    void mouseReleased(QLineEdit* cell, int channel, const QMouseEvent* mouse);
+    bool keyPressed(int channel, int field, const QKeyEvent* key);
+    int dropTargetAt(const QPoint& globalPos) const;
+    void selectRange(int from, int to);
+    void showSelection();
 
     std::array<std::array<QLineEdit*, kChannelCount>, kFieldCount> cells_{};
+    std::array<QLabel*, kChannelCount> rowLabels_{};
+    GridOverlay* overlay_ = nullptr;
+    ChannelRows selected_;
+    int anchor_ = 0;
+    int pressedRow_ = -1; // the row a left button press began on
+    int dropTarget_ = -1; // while dragging: the row the selection would go before
+    bool dragging_ = false;
 };
 
 } // namespace norvel

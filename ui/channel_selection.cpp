@@ -1,10 +1,15 @@
 #include "core/number_text.h"
-#include "ui/frm_main.h"
+#include "ui/channel_editor.h"
+#include "ui/messenger.h"
+#include "ui/programming_document.h"
 #include "ui/widget_helpers.h"
+#include "ui/window_settings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -29,81 +34,116 @@ void showOnOffField(QCheckBox* box, double value) {
 
 } // namespace
 
-void frmMain::cboChSel_Click() {
-    gintChSel = cboChSel->currentIndex();
-    setScrollValue(gintChSel + 1);
-    gintChNum = gintChSel;
+void ChannelEditor::cboChSel_Click() {
+    setScrollValue(currentChannel() + 1);
     ChannelEdit();
     JudgeFreRange();
 }
 
 // The values 0 and 17 exist only to notice a step past either end and wrap around.
-void frmMain::vsbSelCH_Change() {
-    const int value = vsbSelCH->value();
-    if (value == vsbSelCH->minimum()) {
+void ChannelEditor::vsbSelCH_Change() {
+    const int value = c_.vsbSelCH->value();
+    if (value == c_.vsbSelCH->minimum()) {
         setScrollValue(kChannelCount);
         return;
     }
-    if (value == vsbSelCH->maximum()) {
+    if (value == c_.vsbSelCH->maximum()) {
         setScrollValue(1);
         return;
     }
-    if (cboChSel->currentIndex() != value - 1 && setListPosition(cboChSel, value - 1))
+    if (currentChannel() != value - 1 && setListPosition(c_.cboChSel, value - 1))
         cboChSel_Click();
-    gintChSel = cboChSel->currentIndex();
     if (gblnFocusReceFre)
-        txtReceFre->setFocus();
+        c_.txtReceFre->setFocus();
     JudgeFreRange();
 }
 
-void frmMain::selectChannel(int position) {
-    if (setListPosition(cboChSel, position))
+void ChannelEditor::selectChannel(int position) {
+    if (setListPosition(c_.cboChSel, position))
         cboChSel_Click();
 }
 
-void frmMain::setScrollValue(int value) {
-    if (vsbSelCH->value() == value)
+void ChannelEditor::setScrollValue(int value) {
+    if (c_.vsbSelCH->value() == value)
         return;
     {
-        const QSignalBlocker blocker(vsbSelCH);
-        vsbSelCH->setValue(value);
+        const QSignalBlocker blocker(c_.vsbSelCH);
+        c_.vsbSelCH->setValue(value);
     }
     vsbSelCH_Change();
 }
 
-void frmMain::ChannelEdit() {
+void ChannelEditor::ChannelEdit() {
     bool isNumber = false;
-    const int channel = cboChSel->currentText().toInt(&isNumber) - 1;
-    if (!isNumber)
-        return;
-    gintChNum = channel;
-    ChAccord(gintChNum);
+    const int channel = c_.cboChSel->currentText().toInt(&isNumber) - 1;
+    if (isNumber)
+        ChAccord(channel);
 }
 
-void frmMain::ChAccord(int mintChNum) {
+void ChannelEditor::ChAccord(int mintChNum) {
     if (mintChNum < 0 || mintChNum >= kChannelCount)
         return;
-    const ChannelRow& row = gdblChData[mintChNum];
-    setBoxText(txtReceFre, storedFrequencyText(row[ReceFre]));
-    setBoxText(txtTransFre, storedFrequencyText(row[TransFre]));
-    reformatBox(txtReceFre);
-    reformatBox(txtTransFre);
+    const ChannelRow& row = document_.programming().channels[mintChNum];
+    shownRow_ = row;
+    setBoxText(c_.txtReceFre, storedFrequencyText(row[ReceFre]));
+    setBoxText(c_.txtTransFre, storedFrequencyText(row[TransFre]));
+    reformatBox(c_.txtReceFre);
+    reformatBox(c_.txtTransFre);
     // A tone position the lists do not hold stops the display here.
     for (auto [list, field] :
-         {std::pair{cboReceQTSel, ReceQT}, std::pair{cboTransQTSel, TransQT}}) {
+         {std::pair{c_.cboReceQTSel, ReceQT}, std::pair{c_.cboTransQTSel, TransQT}}) {
         const std::optional<int> position = toListPosition(row[field]);
         if (!position || !setListPosition(list, *position))
             return;
     }
-    showOnOffField(chkForbidTrans, row[ForbidTrans]);
-    showOnOffField(chkShift, row[Shift]);
+    showOnOffField(c_.chkForbidTrans, row[ForbidTrans]);
+    showOnOffField(c_.chkShift, row[Shift]);
 }
 
-void frmMain::lblForbidTrans_Click() {
-    if (!chkForbidTrans->isEnabled())
+// Undo, paste and the like change stored channels behind the editor: the channel being
+// edited is shown anew when its stored values changed.
+void ChannelEditor::showStoredChannelIfChanged() {
+    const int channel = currentChannel();
+    if (channel < 0 || document_.programming().channels[channel] == shownRow_)
         return;
-    chkForbidTrans->toggle();
-    cmdConfirm->setFocus();
+    ChAccord(channel);
+    colourBoxesQuietly();
+}
+
+void ChannelEditor::txtChannel_Click(int channel) {
+    gblnFocusReceFre = false;
+    selectChannel(channel);
+    setScrollValue(channel + 1);
+    ChAccord(channel);
+    gblnFocusReceFre = true;
+}
+
+void ChannelEditor::txtChannel_RightPressed(QLineEdit* cell, int channel, const QPoint& globalPos) {
+    gblnFocusReceFre = false;
+    cell->setFocus(Qt::MouseFocusReason);
+    c_.mnuChannelData->setText(text(TextId::gstrDelChannel) + QString::number(channel + 1) +
+                               text(TextId::gstrDelChannelData));
+    selectChannel(channel);
+    ChAccord(channel);
+    c_.mnuDelAllData->popup(globalPos);
+    gblnFocusReceFre = true;
+}
+
+// The grid colours itself from the stored channels; what is left of the recolouring is
+// showing the channel of the list again, as it always has.
+void ChannelEditor::ChInfoColor() {
+    if (!settings_.warningColourMode())
+        return;
+    const int shown = currentChannel();
+    selectChannel(shown);
+    ChAccord(shown);
+}
+
+void ChannelEditor::lblForbidTrans_Click() {
+    if (!c_.chkForbidTrans->isEnabled())
+        return;
+    c_.chkForbidTrans->toggle();
+    c_.cmdConfirm->setFocus();
 }
 
 } // namespace norvel

@@ -2,8 +2,10 @@
 
 #include "config/program_folder.h"
 #include "core/data_file.h"
+#include "ui/channel_editor.h"
 #include "ui/file_chooser.h"
 #include "ui/frm_main.h"
+#include "ui/programming_loader.h"
 #include "ui/unsaved_work.h"
 
 #include <QDir>
@@ -37,21 +39,22 @@ QString FileCommands::workingFilePath() const {
 
 // Dialogs open where the current file is, or in the data folder before there is one.
 QString FileCommands::dialogStartPath() const {
-    if (!window_.filePath().trimmed().isEmpty())
-        return QFileInfo(window_.filePath()).absolutePath();
+    if (!window_.document().filePath().trimmed().isEmpty())
+        return QFileInfo(window_.document().filePath()).absolutePath();
     return programPath(programFolder_, QStringLiteral("\\Data"));
 }
 
 void FileCommands::NewFile() {
-    if (!window_.askQuestion(window_.namedText(TextId::gstrMsgNewFile), PromptIcon::Question))
+    if (!window_.messages().ask(TextId::gstrMsgNewFile, PromptIcon::Question))
         return;
-    window_.DefaultParameter();
-    window_.DeteChanData();
-    window_.resetEditor();
-    window_.InitSignalBG();
-    window_.focusReceiveBox();
+    Programming fresh = window_.document().programming();
+    DefaultParameter(fresh.settings, window_.settings().defaults);
+    fresh.channels = emptyChannelTable();
+    window_.document().replace({TextId::gstrStepNew}, fresh, workingFilePath());
+    window_.editor().selectChannel(0);
+    window_.editor().clearFrequencyBoxes();
+    window_.editor().focusReceiveBox();
     unsaved_.markKept();
-    window_.setFilePath(workingFilePath());
     window_.showFilePath();
     window_.saveSettings();
 }
@@ -62,12 +65,11 @@ void FileCommands::OpenFile() {
         return;
     if (!showFile(path, PromptIcon::Critical))
         return;
-    window_.ChannelEdit();
-    window_.setFilePath(path);
+    window_.editor().ChannelEdit();
     window_.showFilePath();
     recent_.NowFileDir(path);
     window_.saveSettings();
-    window_.focusConfirmButton();
+    window_.editor().focusConfirmButton();
 }
 
 void FileCommands::mnuRecentFile_Click(int index) {
@@ -75,19 +77,18 @@ void FileCommands::mnuRecentFile_Click(int index) {
     if (!showFile(path, PromptIcon::Exclamation))
         return;
     window_.saveSettings();
-    window_.setFilePath(path);
     window_.showFilePath();
 }
 
 void FileCommands::SaveFile() {
-    if (!window_.askQuestion(window_.namedText(TextId::gstrMsgSave), PromptIcon::Question))
+    if (!window_.messages().ask(TextId::gstrMsgSave, PromptIcon::Question))
         return;
-    QString path = window_.filePath();
+    QString path = window_.document().filePath();
     if (path.isEmpty() || path == QStringLiteral(" "))
         path = workingFilePath();
     if (!writeImage(path))
         return;
-    window_.setFilePath(path);
+    window_.document().setFilePath(path);
     window_.showFilePath();
     window_.saveSettings();
 }
@@ -98,12 +99,12 @@ void FileCommands::SaveAsFile() {
     if (path.isEmpty())
         return;
     if (isUnusableSavePath(path)) {
-        window_.showMessage(window_.namedText(TextId::gstrMsgSaveFail), PromptIcon::Critical);
+        window_.messages().inform(TextId::gstrMsgSaveFail, PromptIcon::Critical);
         return;
     }
     if (!writeImage(path))
         return;
-    window_.setFilePath(path);
+    window_.document().setFilePath(path);
     window_.showFilePath();
     window_.saveSettings();
 }
@@ -112,18 +113,19 @@ void FileCommands::SaveAsFile() {
 bool FileCommands::showFile(const QString& path, PromptIcon failureIcon) {
     RadioImage image;
     if (readDataFile(filesystemPath(path), image) != DataFileError::None) {
-        window_.showMessage(window_.namedText(TextId::gstrMsgFileType), failureIcon);
+        window_.messages().inform(TextId::gstrMsgFileType, failureIcon);
         return false;
     }
-    window_.SoftDisplay(image);
+    SoftDisplay(window_, image, {TextId::gstrStepOpen}, path);
     unsaved_.markKept();
     return true;
 }
 
 std::optional<RadioImage> FileCommands::encodeImage() {
-    const EncodeResult encoded = SetConvert(window_.currentProgramming(), window_.catalogue());
+    const EncodeResult encoded =
+        SetConvert(window_.document().programming(), window_.settings().catalogue);
     if (!encoded.image)
-        window_.showMessage(window_.namedText(TextId::gstrMsgEncodeFail), PromptIcon::Critical);
+        window_.messages().inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
     return encoded.image;
 }
 
@@ -133,7 +135,7 @@ bool FileCommands::writeImage(const QString& path) {
     if (!image)
         return false;
     if (writeDataFile(filesystemPath(path), *image) != DataFileError::None) {
-        window_.showMessage(window_.namedText(TextId::gstrMsgSaveFail), PromptIcon::Critical);
+        window_.messages().inform(TextId::gstrMsgSaveFail, PromptIcon::Critical);
         return false;
     }
     unsaved_.markKept();

@@ -1,8 +1,11 @@
 #include "core/codecs.h"
 #include "core/model_band.h"
 #include "core/number_text.h"
-#include "ui/frm_main.h"
+#include "ui/channel_editor.h"
+#include "ui/messenger.h"
+#include "ui/programming_document.h"
 #include "ui/widget_helpers.h"
+#include "ui/window_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,17 +14,17 @@
 
 namespace norvel {
 
-void frmMain::setBoxText(QLineEdit* box, const QString& text) {
+void ChannelEditor::setBoxText(QLineEdit* box, const QString& text) {
     if (box->text() == text)
         return;
     box->setText(text);
-    if (box == txtReceFre)
+    if (box == c_.txtReceFre)
         txtReceFre_Change();
     else
         txtTransFre_Change();
 }
 
-void frmMain::reformatBox(QLineEdit* box) {
+void ChannelEditor::reformatBox(QLineEdit* box) {
     const std::optional<double> value = frequencyValue(box);
     if (value && std::isfinite(*value))
         setBoxText(box, QString::fromStdString(formatFrequency(*value)));
@@ -29,7 +32,7 @@ void frmMain::reformatBox(QLineEdit* box) {
 
 // Snaps the box to the channel raster; false when the value cannot be counted in 10 Hz
 // units, which leaves the box as it is.
-bool frmMain::snapBox(QLineEdit* box) {
+bool ChannelEditor::snapBox(QLineEdit* box) {
     const std::optional<double> value = frequencyValue(box);
     if (!value || !std::isfinite(*value))
         return false;
@@ -42,7 +45,7 @@ bool frmMain::snapBox(QLineEdit* box) {
 }
 
 // False when no model is selected, so there is no low edge to fall back to.
-bool frmMain::replaceByLowEdge(QLineEdit* box) {
+bool ChannelEditor::replaceByLowEdge(QLineEdit* box) {
     const RadioModel* model = currentModel();
     if (!model)
         return false;
@@ -50,40 +53,40 @@ bool frmMain::replaceByLowEdge(QLineEdit* box) {
     return true;
 }
 
-void frmMain::txtReceFre_Change() {
-    if (!frequencyValue(txtReceFre)) {
-        txtReceFre->clear();
-        cboReceQTSel->setCurrentIndex(-1);
-        cboReceQTSel->setEnabled(false);
-        chkForbidTrans->setEnabled(false);
-        chkShift->setEnabled(false);
-        chkForbidTrans->setChecked(false);
-        chkShift->setChecked(false);
+void ChannelEditor::txtReceFre_Change() {
+    if (!frequencyValue(c_.txtReceFre)) {
+        c_.txtReceFre->clear();
+        c_.cboReceQTSel->setCurrentIndex(-1);
+        c_.cboReceQTSel->setEnabled(false);
+        c_.chkForbidTrans->setEnabled(false);
+        c_.chkShift->setEnabled(false);
+        c_.chkForbidTrans->setChecked(false);
+        c_.chkShift->setChecked(false);
         return;
     }
-    if (cboReceQTSel->currentIndex() == -1)
-        setListPosition(cboReceQTSel, 0);
-    cboReceQTSel->setEnabled(true);
-    chkForbidTrans->setEnabled(true);
-    chkShift->setEnabled(true);
-    chkShift->setChecked(false);
+    if (c_.cboReceQTSel->currentIndex() == -1)
+        setListPosition(c_.cboReceQTSel, 0);
+    c_.cboReceQTSel->setEnabled(true);
+    c_.chkForbidTrans->setEnabled(true);
+    c_.chkShift->setEnabled(true);
+    c_.chkShift->setChecked(false);
 }
 
-void frmMain::txtTransFre_Change() {
-    if (!frequencyValue(txtTransFre)) {
-        txtTransFre->clear();
-        cboTransQTSel->setCurrentIndex(-1);
-        cboTransQTSel->setEnabled(false);
+void ChannelEditor::txtTransFre_Change() {
+    if (!frequencyValue(c_.txtTransFre)) {
+        c_.txtTransFre->clear();
+        c_.cboTransQTSel->setCurrentIndex(-1);
+        c_.cboTransQTSel->setEnabled(false);
         return;
     }
-    cboTransQTSel->setEnabled(true);
-    if (cboTransQTSel->currentIndex() == -1)
-        setListPosition(cboTransQTSel, 0);
+    c_.cboTransQTSel->setEnabled(true);
+    if (c_.cboTransQTSel->currentIndex() == -1)
+        setListPosition(c_.cboTransQTSel, 0);
 }
 
-void frmMain::frequencyBox_LostFocus(bool receive) {
-    QLineEdit* box = receive ? txtReceFre : txtTransFre;
-    if (gblnValLegal) {
+void ChannelEditor::frequencyBox_LostFocus(bool receive) {
+    QLineEdit* box = receive ? c_.txtReceFre : c_.txtTransFre;
+    if (settings_.valLegal) {
         gblnCheckRece = receive;
         DetValLegal(gblnCheckRece);
         return;
@@ -99,14 +102,14 @@ void frmMain::frequencyBox_LostFocus(bool receive) {
     snapBox(box);
 }
 
-QString frmMain::rangeMessage(bool receive) const {
+QString ChannelEditor::rangeMessage(bool receive) const {
     const TextId word = receive ? TextId::gstrRangeRece : TextId::gstrRangeTrans;
-    return QString::fromUtf8(interfaceText(word, gintLanguage)) +
-           QString::fromUtf8(interfaceText(TextId::gstrRangePrefix, gintLanguage));
+    return QString::fromUtf8(interfaceText(word, settings_.language)) +
+           QString::fromUtf8(interfaceText(TextId::gstrRangePrefix, settings_.language));
 }
 
-void frmMain::DetValLegal(bool mblnTransOrRece) {
-    QLineEdit* box = mblnTransOrRece ? txtReceFre : txtTransFre;
+void ChannelEditor::DetValLegal(bool mblnTransOrRece) {
+    QLineEdit* box = mblnTransOrRece ? c_.txtReceFre : c_.txtTransFre;
     std::optional<double> value = frequencyValue(box);
     if (!value) {
         setBoxText(box, QString());
@@ -133,10 +136,10 @@ void frmMain::DetValLegal(bool mblnTransOrRece) {
         snapBox(box);
         return;
     }
-    if (!warningColourMode()) {
-        showMessage(rangeMessage(mblnTransOrRece) + range, PromptIcon::Critical);
+    if (!settings_.warningColourMode()) {
+        messages_.inform(rangeMessage(mblnTransOrRece) + range, PromptIcon::Critical);
         setBoxText(box, QString());
-        setPaletteColour(box, QPalette::Text, colourFromBgr(colours_.black));
+        setPaletteColour(box, QPalette::Text, colourFromBgr(settings_.colours.black));
         box->setFocus();
         return;
     }
@@ -145,36 +148,46 @@ void frmMain::DetValLegal(bool mblnTransOrRece) {
     if (isInModelBand(*model, frequencyValue(box).value_or(0)))
         gblnFreLegal = true;
     else
-        setPaletteColour(box, QPalette::Text, colourFromBgr(colours_.hint));
+        setPaletteColour(box, QPalette::Text, colourFromBgr(settings_.colours.hint));
 }
 
-void frmMain::JudgeFreRange() {
+void ChannelEditor::JudgeFreRange() {
     gblnReceOver = false;
     gblnTransOver = false;
-    if (!gblnValLegal)
+    if (!settings_.valLegal)
         return;
     gblnFreLegal = true;
     const auto checkOneBox = [this](bool receive, bool& over) {
         gblnCheckRece = receive;
         DetValLegal(gblnCheckRece);
-        QLineEdit* box = receive ? txtReceFre : txtTransFre;
+        QLineEdit* box = receive ? c_.txtReceFre : c_.txtTransFre;
         over = !gblnFreLegal;
-        setPaletteColour(box, QPalette::Text, frequencyTextColour(over));
+        setPaletteColour(box, QPalette::Text, colourFromBgr(settings_.frequencyTextColour(over)));
     };
     checkOneBox(false, gblnTransOver);
     checkOneBox(true, gblnReceOver);
 }
 
 // The box is never shown: only the start-up restoring of "FreEqual" reaches this.
-void frmMain::chkFreReceEquTrans_Click() {
-    if (!chkFreReceEquTrans->isChecked())
+void ChannelEditor::chkFreReceEquTrans_Click() {
+    if (!c_.chkFreReceEquTrans->isChecked())
         return;
-    if (txtReceFre->text().isEmpty())
-        setBoxText(txtReceFre, txtTransFre->text());
-    else if (txtTransFre->text().isEmpty())
-        setBoxText(txtTransFre, txtReceFre->text());
+    if (c_.txtReceFre->text().isEmpty())
+        setBoxText(c_.txtReceFre, c_.txtTransFre->text());
+    else if (c_.txtTransFre->text().isEmpty())
+        setBoxText(c_.txtTransFre, c_.txtReceFre->text());
     else
-        setBoxText(txtReceFre, txtTransFre->text());
+        setBoxText(c_.txtReceFre, c_.txtTransFre->text());
+}
+
+// The boxes' colours after the stored channel was shown anew, without any message.
+void ChannelEditor::colourBoxesQuietly() {
+    for (QLineEdit* box : {c_.txtReceFre, c_.txtTransFre}) {
+        const double value = frequencyValue(box).value_or(kNotSet);
+        setPaletteColour(
+            box, QPalette::Text,
+            colourFromBgr(settings_.storedFrequencyColour(document_.programming().model, value)));
+    }
 }
 
 } // namespace norvel

@@ -1,45 +1,36 @@
 #include "ui/frm_main.h"
 
-#include "core/number_text.h"
+#include "ui/channel_editor.h"
+#include "ui/channel_grid.h"
+#include "ui/channel_grid_widget.h"
 #include "ui/fonts.h"
+#include "ui/programming_lists.h"
 #include "ui/widget_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
+#include <QWindow>
 
 namespace norvel {
-namespace {
-
-// Focus that moves to a pop-up or another window has not left the control for the user.
-bool focusMovedWithinWindow(const QEvent* event) {
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
-} // namespace
 
 frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), prompter_(std::make_unique<MessageBoxPrompter>(this)),
+    : QMainWindow(parent), messages_(std::make_unique<MessageBoxPrompter>(this)),
       settingsStore_(std::make_unique<NullSettingsStore>()),
       dialogRunner_(std::make_unique<ModalDialogRunner>()) {
     setObjectName(QStringLiteral("frmMain"));
     installFontSubstitutions();
-    InitChannelParameter(gdblChData);
     buildLayout();
-    connectHandlers();
+    resolveControlTexts();
+    connectViews();
 }
 
 frmMain::~frmMain() = default;
 
 void frmMain::setPrompter(std::unique_ptr<Prompter> prompter) {
-    prompter_ = std::move(prompter);
+    messages_.setPrompter(std::move(prompter));
 }
 
 void frmMain::setSettingsStore(std::unique_ptr<SettingsStore> store) {
@@ -50,51 +41,85 @@ void frmMain::setDialogRunner(std::unique_ptr<DialogRunner> runner) {
     dialogRunner_ = std::move(runner);
 }
 
+void frmMain::connectViews() {
+    connect(&document_, &ProgrammingDocument::programmingChanged, this, &frmMain::showChannels);
+    connect(&document_, &ProgrammingDocument::modifiedChanged, this, &frmMain::showTitle);
+    // What the history brings back is stored as a change of the user's would be.
+    connect(&document_, &ProgrammingDocument::programmingChanged, this,
+            [this](const Programming& before, ChangeCause cause) {
+                if (cause == ChangeCause::History && before.model != document_.programming().model)
+                    saveSettings();
+            });
+    connect(&document_, &ProgrammingDocument::filePathChanged, this, [this](ChangeCause cause) {
+        if (cause == ChangeCause::History) {
+            showFilePath();
+            saveSettings();
+        }
+    });
+    connect(grid_, &ChannelGridWidget::cellClicked, editor_.get(),
+            &ChannelEditor::txtChannel_Click);
+    connect(grid_, &ChannelGridWidget::cellRightPressed, editor_.get(),
+            &ChannelEditor::txtChannel_RightPressed);
+}
+
+void frmMain::InitItem(const Catalogue& catalogue, const FunctionSettings& defaults,
+                       const Titles& titles) {
+    settings_.catalogue = catalogue;
+    settings_.titles = titles;
+    settings_.defaults = defaults;
+    editor_->fillLists();
+    lists_->fillLists();
+    lists_->DefaultParameter();
+    editor_->setNoChannelState();
+    chkScan->setEnabled(false);
+    chkScan->setChecked(false);
+    setListPosition(cboTransPower, 0);
+    cboTransPower->setEnabled(false);
+}
+
+void frmMain::loadSettings(const UserSettings& settings) {
+    settings_.colours = settings.colours;
+    settings_.valLegal = settings.valLegal;
+    settings_.overFreFont = settings.overFreFont;
+    settings_.language = settings.language == kChinese ? kChinese : kEnglish;
+    bars_->checkLanguage(settings_.language);
+    settings_.comPort = settings.comPort;
+    status().setCom(QStringLiteral("COM") + settings.comText);
+    lists_->restoreModel(settings.model);
+}
+
+// What start-up changed is where the user starts from, not a step to undo.
 void frmMain::finishStartUp() {
-    status().setNotice(namedText(TextId::gstrReady));
-    gblnFocusReceFre = true;
+    document_.restart(document_.programming());
+    status().setNotice(messages_.text(TextId::gstrReady));
+    editor_->finishStartUp();
 }
 
 void frmMain::showFilePath() {
-    status().setAddress(gstrFilePath.isEmpty() ? QString()
-                                               : namedText(TextId::gstrFileName) + gstrFilePath);
+    const QString& path = document_.filePath();
+    status().setAddress(path.isEmpty() ? QString() : messages_.text(TextId::gstrFileName) + path);
 }
 
-int frmMain::selectedModel() const {
-    return cboTypeSel->currentIndex();
+void frmMain::showChannels() {
+    norvel::showChannels(*grid_, document_.programming(), settings_, messages_);
 }
 
-void frmMain::focusReceiveBox() {
-    txtReceFre->setFocus();
+// The title keeps its configured text; the modified mark shows only in the title bar.
+void frmMain::showTitle() {
+    if (messages_.textLanguage() == 0)
+        return;
+    const QString title =
+        settings_.language == kChinese ? settings_.titles.chsTitle : settings_.titles.engTitle;
+    const bool modified = document_.isModified();
+    setWindowTitle(title);
+    setWindowModified(modified);
+    if (QWindow* shown = windowHandle())
+        shown->setTitle(modified ? title + QStringLiteral(" *") : title);
 }
 
-void frmMain::focusConfirmButton() {
-    cmdConfirm->setFocus();
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FocusOut:
-        if (!promptShowing_ && focusMovedWithinWindow(event)) {
-            if (watched == txtReceFre || watched == txtTransFre)
-                frequencyBox_LostFocus(watched == txtReceFre);
-        }
-        break;
-    case QEvent::FocusIn:
-        if (focusMovedWithinWindow(event)) {
-            if (watched == cboReceQTSel || watched == cboTransQTSel)
-                qtdqtList_GotFocus(watched == cboReceQTSel);
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (watched == lblForbidTrans &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            lblForbidTrans_Click();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    showTitle();
 }
 
 // OK is the window's default button: Enter anywhere in the window commits. An open
@@ -107,39 +132,6 @@ void frmMain::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-QString frmMain::namedText(TextId id) const {
-    if (textLanguage_ == 0)
-        return {};
-    return QString::fromUtf8(interfaceText(id, textLanguage_));
-}
-
-const RadioModel* frmMain::currentModel() const {
-    const int position = cboTypeSel->currentIndex();
-    if (position < 0 || position >= static_cast<int>(catalogue_.models.size()))
-        return nullptr;
-    return &catalogue_.models[position];
-}
-
-bool frmMain::warningColourMode() const {
-    return overFreFontIsOn(gstrOverFreFont);
-}
-
-// A message box shown while a frequency box loses the focus must not make that box lose
-// the focus a second time.
-void frmMain::showMessage(const QString& text, PromptIcon icon) {
-    QScopedValueRollback guard(promptShowing_, true);
-    prompter_->inform(namedText(TextId::gstrMsgTitle), text, icon);
-}
-
-bool frmMain::askQuestion(const QString& text, PromptIcon icon) {
-    QScopedValueRollback guard(promptShowing_, true);
-    return prompter_->askYesNo(namedText(TextId::gstrMsgTitle), text, icon);
-}
-
-bool frmMain::freEqual() const {
-    return chkFreReceEquTrans->isChecked();
 }
 
 } // namespace norvel

@@ -1,24 +1,27 @@
+#include "ui/channel_editor.h"
 #include "ui/fonts.h"
 #include "ui/frm_main.h"
+#include "ui/programming_lists.h"
 #include "ui/widget_helpers.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <vector>
+#include <array>
 
 namespace norvel {
 namespace {
 
-struct ControlText {
+struct NamedText {
     const char* control;
     TextId text;
 };
 
-constexpr ControlText kCaptions[] = {
+constexpr NamedText kCaptions[] = {
     {"fraTypeSel", TextId::gstrFraTypeSel},
     {"lblType", TextId::gstrLblType},
     {"lblFre", TextId::gstrLblFre},
@@ -56,7 +59,7 @@ constexpr ControlText kCaptions[] = {
     {"lblScanDis", TextId::gstrLblScanDis},
 };
 
-constexpr ControlText kToolTips[] = {
+constexpr NamedText kToolTips[] = {
     {"cboTypeSel", TextId::gstrTipTypeSel},
     {"lblType", TextId::gstrTipTypeSel},
     {"lblFreVal", TextId::gstrTipFreRange},
@@ -156,38 +159,53 @@ void setFullColour(QWidget* control, const QColor& colour) {
 
 } // namespace
 
+// Every named control is looked up once, when the window is built: a name without its
+// control stops the program at once instead of leaving a control without its text.
+void frmMain::resolveControlTexts() {
+    const auto control = [this](const char* name) {
+        auto* found = findChild<QWidget*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("frmMain has no control named %s", name);
+        return found;
+    };
+    for (const NamedText& caption : kCaptions)
+        controlTexts_.push_back({control(caption.control), caption.text, TextId::Count});
+    for (const NamedText& tip : kToolTips)
+        controlTexts_.push_back({control(tip.control), TextId::Count, tip.text});
+    for (const char* name : kFullColourControls)
+        fullColourControls_.push_back(control(name));
+    for (int channel = 0; channel < kChannelCount; ++channel)
+        fullColourControls_.push_back(
+            control(QStringLiteral("lblChannel(%1)").arg(channel).toLatin1().constData()));
+}
+
 void frmMain::InitInterFace() {
-    InitSignalBG();
     applyBackgrounds();
-    if (gintLanguage == kChinese || gintLanguage == kEnglish) {
-        textLanguage_ = gintLanguage;
-        gstrFontName = gintLanguage == kChinese ? gstrFontChs : gstrFontEng;
+    if (settings_.language == kChinese || settings_.language == kEnglish) {
+        messages_.setTextLanguage(settings_.language);
+        document_.setLanguage(settings_.language);
+        gstrFontName = settings_.language == kChinese ? gstrFontChs : gstrFontEng;
         applyFont();
-        mnuAllData->setText(namedText(TextId::gstrAllData));
-        setWindowTitle(gintLanguage == kChinese ? titles_.chsTitle : titles_.engTitle);
+        mnuAllData->setText(messages_.text(TextId::gstrAllData));
+        showTitle();
     }
-    if (textLanguage_ != 0)
-        bars_->retext(textLanguage_);
-    applyCaptions();
-    retextLists();
-    applyToolTips();
-    if (!gstrFilePath.isEmpty())
+    if (messages_.textLanguage() != 0)
+        bars_->retext(messages_.textLanguage());
+    applyControlTexts();
+    lists_->retextLists();
+    editor_->retextLists();
+    retextHiddenLists();
+    if (!document_.filePath().isEmpty())
         showFilePath();
-    status().setNotice(namedText(TextId::gstrReady));
-    retextGrid();
+    status().setNotice(messages_.text(TextId::gstrReady));
+    showChannels();
 }
 
 void frmMain::applyBackgrounds() {
-    const QColor full = colourFromBgr(colours_.full);
+    const QColor full = colourFromBgr(settings_.colours.full);
     setPaletteColour(this, QPalette::Window, full);
-    for (const char* name : kFullColourControls) {
-        if (auto* control = findChild<QWidget*>(QString::fromLatin1(name)))
-            setFullColour(control, full);
-    }
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (auto* rowLabel = findChild<QWidget*>(QStringLiteral("lblChannel(%1)").arg(channel)))
-            setFullColour(rowLabel, full);
-    }
+    for (QWidget* control : fullColourControls_)
+        setFullColour(control, full);
 }
 
 // Only the family follows the language; the frequency boxes keep their own font, and the
@@ -199,42 +217,24 @@ void frmMain::applyFont() {
     mnuDelAllData->setFont(windowFont);
 }
 
-void frmMain::applyCaptions() {
-    for (const ControlText& caption : kCaptions) {
-        if (auto* control = findChild<QWidget*>(QString::fromLatin1(caption.control)))
-            setCaption(control, namedText(caption.text));
+void frmMain::applyControlTexts() {
+    for (const ControlText& text : controlTexts_) {
+        if (text.caption != TextId::Count)
+            setCaption(text.control, messages_.text(text.caption));
+        if (text.toolTip != TextId::Count)
+            text.control->setToolTip(messages_.text(text.toolTip));
     }
 }
 
-void frmMain::applyToolTips() {
-    for (const ControlText& tip : kToolTips) {
-        if (auto* control = findChild<QWidget*>(QString::fromLatin1(tip.control)))
-            control->setToolTip(namedText(tip.text));
-    }
-}
-
-// Items are replaced in place, so every list keeps its selected position.
-void frmMain::retextLists() {
-    const std::pair<QComboBox*, std::vector<TextId>> lists[] = {
-        {cboMoniSel,
-         {TextId::gstrOff, TextId::gstrMoniMomentary, TextId::gstrMoniLock,
-          TextId::gstrSqlOffMomentary}},
-        {cboVoiceHintSel, {TextId::gstrOn, TextId::gstrOff}},
-        {cboSavePowSel, {TextId::gstrOn, TextId::gstrOff}},
+// The hidden lists of settings the image does not carry keep their texts up to date too.
+void frmMain::retextHiddenLists() {
+    const std::pair<QComboBox*, std::array<TextId, 2>> lists[] = {
         {cboScan, {TextId::gstrTimeCtl, TextId::gstrCarrierCtl}},
-        {cboTransTimeSel, {TextId::gstrOff}},
-        {cboTransQTSel, {TextId::gstrNone}},
-        {cboReceQTSel, {TextId::gstrNone}},
         {cboTransPower, {TextId::gstrHigh, TextId::gstrLow}},
-        {cboWideNarrow, {TextId::gstrWide, TextId::gstrNarrow}},
     };
     for (const auto& [list, texts] : lists) {
-        int position = 0;
-        for (TextId text : texts) {
-            if (position < list->count())
-                list->setItemText(position, namedText(text));
-            ++position;
-        }
+        for (int position = 0; position < list->count() && position < 2; ++position)
+            list->setItemText(position, messages_.text(texts[position]));
     }
 }
 

@@ -6,7 +6,7 @@ namespace norvel {
 
 void switchLanguage(frmMain& window, int language) {
     window.commandBars().checkLanguage(language);
-    window.setLanguage(language);
+    window.settings().language = language;
     window.saveSettings();
     window.InitInterFace();
 }

@@ -6,8 +6,8 @@
 #include "ui/main_shell.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QStyleFactory>
 
 namespace {
@@ -51,14 +51,15 @@ Options parseOptions(int argc, char* argv[]) {
 std::unique_ptr<norvel::DemoRadio> startDemoRadio(norvel::frmMain& window,
                                                   norvel::MainShell& shell) {
     auto radio = norvel::DemoRadio::start(
-        norvel::SetConvert(norvel::demoProgramming(window.currentProgramming(), window.catalogue()),
-                           window.catalogue())
+        norvel::SetConvert(
+            norvel::demoProgramming(window.document().programming(), window.settings().catalogue),
+            window.settings().catalogue)
             .image.value_or(norvel::InitMatrixCode()));
     if (radio)
         shell.radioCommands().useVirtualRadio(radio->device());
     else
-        window.showMessage(window.namedText(norvel::TextId::gstrMsgDemoFailed),
-                           norvel::PromptIcon::Exclamation);
+        window.messages().inform(norvel::TextId::gstrMsgDemoFailed,
+                                 norvel::PromptIcon::Exclamation);
     return radio;
 }
 
@@ -72,11 +73,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/norvel/norvel_logo.svg")));
 
     norvel::frmMain window;
-    norvel::MainShell shell(window, norvel::programFolder(),
-                            {std::make_unique<norvel::QtFileChooser>(&window),
-                             std::make_unique<norvel::QtSerialLine>(),
-                             std::make_unique<norvel::SystemDesktopOpener>(),
-                             [] { QCoreApplication::exit(0); }});
+    norvel::MainShell shell(
+        window, norvel::programFolder(),
+        {std::make_unique<norvel::QtFileChooser>(&window), std::make_unique<norvel::QtSerialLine>(),
+         std::make_unique<norvel::SystemDesktopOpener>(), [] { QCoreApplication::exit(0); }});
     shell.startUp(options.language);
     window.show();
     const auto demoRadio = options.demo ? startDemoRadio(window, shell) : nullptr;

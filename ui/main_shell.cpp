@@ -43,7 +43,7 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::HelpTopic, context,
-                   [this] { Help(window_.language(), programFolder_, *seams_.opener); });
+                   [this] { Help(window_.settings().language, programFolder_, *seams_.opener); });
     bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });
     bars.onCommand(Command::LangSel0, context, [this] { switchLanguage(window_, kChinese); });
     bars.onCommand(Command::LangSel1, context, [this] { switchLanguage(window_, kEnglish); });
@@ -54,7 +54,7 @@ void MainShell::connectCommands() {
 }
 
 void MainShell::mnuAboutSoft_Click() {
-    frmAboutSoft box(window_.language(), window_.titles(), &window_);
+    frmAboutSoft box(window_.settings().language, window_.settings().titles, &window_);
     window_.dialogRunner().run(box);
 }
 

@@ -1,6 +1,8 @@
+#include "ui/channel_editor.h"
 #include "ui/channel_grid_widget.h"
 #include "ui/fonts.h"
 #include "ui/frm_main.h"
+#include "ui/programming_lists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,46 +63,52 @@ void frmMain::buildLayout() {
     columns->setContentsMargins(8, 8, 8, 8);
     columns->setSpacing(8);
 
+    ProgrammingListControls lists;
+    ChannelEditControls editor;
     auto* left = new QVBoxLayout;
     left->setSpacing(8);
-    left->addWidget(buildModelFrame());
-    left->addWidget(buildFunctionFrame(), 1);
+    left->addWidget(buildModelFrame(lists));
+    left->addWidget(buildFunctionFrame(lists), 1);
     columns->addLayout(left);
-    columns->addWidget(buildChannelEditFrame());
+    columns->addWidget(buildChannelEditFrame(editor));
     columns->addWidget(buildInformationFrame(), 1);
     setCentralWidget(central);
 
     bars_ = std::make_unique<CommandBars>(*this);
-    buildDeleteMenu();
-    setEditorTabOrder();
+    buildDeleteMenu(editor);
+    setEditorTabOrder(editor);
+    editor_ = std::make_unique<ChannelEditor>(editor, document_, settings_, messages_);
+    lists_ = std::make_unique<ProgrammingLists>(lists, document_, settings_, messages_, *editor_,
+                                                [this] { saveSettings(); });
 }
 
-QWidget* frmMain::buildModelFrame() {
+QWidget* frmMain::buildModelFrame(ProgrammingListControls& lists) {
     auto* frame = named(new QGroupBox(this), "fraTypeSel");
     auto* grid = frameGrid(frame);
-    lblType = label("lblType", frame);
-    cboTypeSel = list("cboTypeSel", frame);
-    lblFre = label("lblFre", frame);
-    lblFreVal = label("lblFreVal", frame);
-    grid->addWidget(lblType, 0, 0);
-    grid->addWidget(cboTypeSel, 0, 1);
-    grid->addWidget(lblFre, 1, 0);
-    grid->addWidget(lblFreVal, 1, 1);
+    lists.cboTypeSel = list("cboTypeSel", frame);
+    lists.lblFreVal = label("lblFreVal", frame);
+    grid->addWidget(label("lblType", frame), 0, 0);
+    grid->addWidget(lists.cboTypeSel, 0, 1);
+    grid->addWidget(label("lblFre", frame), 1, 0);
+    grid->addWidget(lists.lblFreVal, 1, 1);
     grid->setColumnStretch(1, 1);
     return framed("picTypeSel", frame);
 }
 
-QWidget* frmMain::buildFunctionFrame() {
+QWidget* frmMain::buildFunctionFrame(ProgrammingListControls& lists) {
     auto* frame = named(new QGroupBox(this), "fraFuncSet");
     auto* grid = frameGrid(frame);
-    cboMoniSel = list("cboMoniSel", frame);
-    cboTransTimeSel = list("cboTransTimeSel", frame);
-    cboSqlSel = list("cboSqlSel", frame);
-    cboSavePowSel = list("cboSavePowSel", frame);
-    cboVoiceHintSel = list("cboVoiceHintSel", frame);
+    lists.cboMoniSel = list("cboMoniSel", frame);
+    lists.cboTransTimeSel = list("cboTransTimeSel", frame);
+    lists.cboSqlSel = list("cboSqlSel", frame);
+    lists.cboSavePowSel = list("cboSavePowSel", frame);
+    lists.cboVoiceHintSel = list("cboVoiceHintSel", frame);
     const std::pair<const char*, QComboBox*> rows[] = {
-        {"lblMoni", cboMoniSel},       {"lblTransTimer", cboTransTimeSel}, {"lblSql", cboSqlSel},
-        {"lblSavePow", cboSavePowSel}, {"lblVoiceHint", cboVoiceHintSel},
+        {"lblMoni", lists.cboMoniSel},
+        {"lblTransTimer", lists.cboTransTimeSel},
+        {"lblSql", lists.cboSqlSel},
+        {"lblSavePow", lists.cboSavePowSel},
+        {"lblVoiceHint", lists.cboVoiceHintSel},
     };
     int row = 0;
     for (const auto& [labelName, box] : rows) {
@@ -110,20 +118,20 @@ QWidget* frmMain::buildFunctionFrame() {
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
-    buildHiddenFunctionControls(frame);
+    buildHiddenFunctionControls(frame, lists);
     return framed("picSetFunction", frame);
 }
 
 // Settings the radio image does not carry, or that the user does not set directly: they
 // exist and hold their state, but are never shown.
-void frmMain::buildHiddenFunctionControls(QGroupBox* frame) {
-    cboWideNarrow = list("cboWideNarrow", frame);
+void frmMain::buildHiddenFunctionControls(QGroupBox* frame, ProgrammingListControls& lists) {
+    lists.cboWideNarrow = list("cboWideNarrow", frame);
     cboTransPower = list("cboTransPower", frame);
     cboScan = list("cboScan", frame);
-    for (QComboBox* twoItems : {cboWideNarrow, cboTransPower, cboScan})
+    for (QComboBox* twoItems : {lists.cboWideNarrow, cboTransPower, cboScan})
         twoItems->addItems({QString(), QString()});
     chkScan = named(new QCheckBox(frame), "chkScan");
-    QWidget* hidden[] = {cboWideNarrow,
+    QWidget* hidden[] = {lists.cboWideNarrow,
                          label("lblWideNarrow", frame),
                          cboTransPower,
                          label("lblTransPower", frame),
@@ -135,56 +143,56 @@ void frmMain::buildHiddenFunctionControls(QGroupBox* frame) {
         widget->hide();
 }
 
-QWidget* frmMain::buildChannelEditFrame() {
+QWidget* frmMain::buildChannelEditFrame(ChannelEditControls& c) {
     auto* frame = named(new QGroupBox(this), "fraFreSet");
     auto* grid = frameGrid(frame);
 
-    cboChSel = list("cboChSel", frame);
-    vsbSelCH = named(new QScrollBar(Qt::Vertical, frame), "vsbSelCH");
-    vsbSelCH->setRange(0, kChannelCount + 1);
-    vsbSelCH->setSingleStep(1);
-    vsbSelCH->setPageStep(1);
-    vsbSelCH->setValue(1);
-    vsbSelCH->setFocusPolicy(Qt::StrongFocus);
-    vsbSelCH->setFixedSize(18, cboChSel->sizeHint().height());
+    c.cboChSel = list("cboChSel", frame);
+    c.vsbSelCH = named(new QScrollBar(Qt::Vertical, frame), "vsbSelCH");
+    c.vsbSelCH->setRange(0, kChannelCount + 1);
+    c.vsbSelCH->setSingleStep(1);
+    c.vsbSelCH->setPageStep(1);
+    c.vsbSelCH->setValue(1);
+    c.vsbSelCH->setFocusPolicy(Qt::StrongFocus);
+    c.vsbSelCH->setFixedSize(18, c.cboChSel->sizeHint().height());
     auto* channelRow = new QHBoxLayout;
     channelRow->setSpacing(2);
-    channelRow->addWidget(cboChSel, 1);
-    channelRow->addWidget(vsbSelCH);
+    channelRow->addWidget(c.cboChSel, 1);
+    channelRow->addWidget(c.vsbSelCH);
 
     // The frequency boxes keep their own font whatever the language.
     const QFont frequencyFont(gstrFontEng, 10);
-    txtReceFre = named(new QLineEdit(frame), "txtReceFre");
-    txtTransFre = named(new QLineEdit(frame), "txtTransFre");
-    for (QLineEdit* box : {txtReceFre, txtTransFre})
+    c.txtReceFre = named(new QLineEdit(frame), "txtReceFre");
+    c.txtTransFre = named(new QLineEdit(frame), "txtTransFre");
+    for (QLineEdit* box : {c.txtReceFre, c.txtTransFre})
         box->setFont(frequencyFont);
-    cboReceQTSel = list("cboReceQTSel", frame);
-    cboTransQTSel = list("cboTransQTSel", frame);
-    lblForbidTrans = label("lblForbidTrans", frame);
-    chkForbidTrans = named(new QCheckBox(frame), "chkForbidTrans");
-    chkShift = named(new QCheckBox(frame), "chkShift");
-    chkFreReceEquTrans = named(new QCheckBox(frame), "chkFreReceEquTrans");
-    chkDeteChanData = named(new QCheckBox(frame), "chkDeteChanData");
-    cmdConfirm = named(new QPushButton(frame), "cmdConfirm");
+    c.cboReceQTSel = list("cboReceQTSel", frame);
+    c.cboTransQTSel = list("cboTransQTSel", frame);
+    c.lblForbidTrans = label("lblForbidTrans", frame);
+    c.chkForbidTrans = named(new QCheckBox(frame), "chkForbidTrans");
+    c.chkShift = named(new QCheckBox(frame), "chkShift");
+    c.chkFreReceEquTrans = named(new QCheckBox(frame), "chkFreReceEquTrans");
+    c.chkDeteChanData = named(new QCheckBox(frame), "chkDeteChanData");
+    cmdConfirm = c.cmdConfirm = named(new QPushButton(frame), "cmdConfirm");
     cmdConfirm->setMinimumWidth(96);
 
     grid->addWidget(label("lblCh", frame), 0, 0);
     grid->addLayout(channelRow, 0, 1);
     grid->addWidget(label("lblReceFre", frame), 1, 0);
-    grid->addWidget(txtReceFre, 1, 1);
+    grid->addWidget(c.txtReceFre, 1, 1);
     grid->addWidget(label("lblTransFre", frame), 2, 0);
-    grid->addWidget(txtTransFre, 2, 1);
+    grid->addWidget(c.txtTransFre, 2, 1);
     grid->addWidget(label("lblReceQT", frame), 3, 0);
-    grid->addWidget(cboReceQTSel, 3, 1);
+    grid->addWidget(c.cboReceQTSel, 3, 1);
     grid->addWidget(label("lblTransQT", frame), 4, 0);
-    grid->addWidget(cboTransQTSel, 4, 1);
-    grid->addWidget(lblForbidTrans, 5, 0);
-    grid->addWidget(chkForbidTrans, 5, 1);
-    grid->addWidget(chkDeteChanData, 6, 0, 1, 2);
+    grid->addWidget(c.cboTransQTSel, 4, 1);
+    grid->addWidget(c.lblForbidTrans, 5, 0);
+    grid->addWidget(c.chkForbidTrans, 5, 1);
+    grid->addWidget(c.chkDeteChanData, 6, 0, 1, 2);
     grid->setRowStretch(7, 1);
     grid->addWidget(cmdConfirm, 8, 0, 1, 2, Qt::AlignHCenter);
     grid->setColumnMinimumWidth(1, 130);
-    QWidget* hidden[] = {chkShift, label("lblShift", frame), chkFreReceEquTrans};
+    QWidget* hidden[] = {c.chkShift, label("lblShift", frame), c.chkFreReceEquTrans};
     for (QWidget* widget : hidden)
         widget->hide();
     return framed("picChannelEdit", frame);
@@ -199,37 +207,20 @@ QWidget* frmMain::buildInformationFrame() {
     return framed("picChannelInformation", frame);
 }
 
-void frmMain::buildDeleteMenu() {
-    mnuDelAllData = named(new QMenu(this), "mnuDelAllData");
-    mnuChannelData = named(mnuDelAllData->addAction(QString()), "mnuChannelData");
+void frmMain::buildDeleteMenu(ChannelEditControls& editor) {
+    mnuDelAllData = editor.mnuDelAllData = named(new QMenu(this), "mnuDelAllData");
+    editor.mnuChannelData = named(mnuDelAllData->addAction(QString()), "mnuChannelData");
     named(mnuDelAllData->addSeparator(), "ListSeparator06");
-    mnuAllData = named(mnuDelAllData->addAction(QString()), "mnuAllData");
+    mnuAllData = editor.mnuAllData = named(mnuDelAllData->addAction(QString()), "mnuAllData");
 }
 
-void frmMain::setEditorTabOrder() {
-    QWidget* order[] = {
-        txtReceFre,         txtTransFre,     cboReceQTSel, cboTransQTSel, chkForbidTrans, chkShift,
-        chkFreReceEquTrans, chkDeteChanData, cmdConfirm,   cboChSel,      vsbSelCH};
+void frmMain::setEditorTabOrder(const ChannelEditControls& c) {
+    QWidget* order[] = {c.txtReceFre,         c.txtTransFre,     c.cboReceQTSel,
+                        c.cboTransQTSel,      c.chkForbidTrans,  c.chkShift,
+                        c.chkFreReceEquTrans, c.chkDeteChanData, c.cmdConfirm,
+                        c.cboChSel,           c.vsbSelCH};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void frmMain::connectHandlers() {
-    connect(cboTypeSel, &QComboBox::activated, this, &frmMain::cboTypeSel_Click);
-    connect(cboChSel, &QComboBox::activated, this, &frmMain::cboChSel_Click);
-    connect(vsbSelCH, &QScrollBar::valueChanged, this, &frmMain::vsbSelCH_Change);
-    connect(txtReceFre, &QLineEdit::textEdited, this, &frmMain::txtReceFre_Change);
-    connect(txtTransFre, &QLineEdit::textEdited, this, &frmMain::txtTransFre_Change);
-    connect(chkFreReceEquTrans, &QCheckBox::clicked, this, &frmMain::chkFreReceEquTrans_Click);
-    connect(chkDeteChanData, &QCheckBox::clicked, this, &frmMain::chkDeteChanData_Click);
-    connect(cmdConfirm, &QPushButton::clicked, this, &frmMain::cmdConfirm_Click);
-    connect(grid_, &ChannelGridWidget::cellClicked, this, &frmMain::txtChannel_Click);
-    connect(grid_, &ChannelGridWidget::cellRightPressed, this, &frmMain::txtChannel_RightPressed);
-    connect(mnuChannelData, &QAction::triggered, this, &frmMain::mnuChannelData_Click);
-    connect(mnuAllData, &QAction::triggered, this, &frmMain::mnuAllData_Click);
-    for (QObject* watched : std::initializer_list<QObject*>{txtReceFre, txtTransFre, cboReceQTSel,
-                                                            cboTransQTSel, lblForbidTrans})
-        watched->installEventFilter(this);
 }
 
 } // namespace norvel

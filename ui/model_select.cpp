@@ -1,53 +1,69 @@
-#include "ui/frm_main.h"
+#include "ui/channel_editor.h"
+#include "ui/messenger.h"
+#include "ui/programming_document.h"
+#include "ui/programming_lists.h"
 #include "ui/widget_helpers.h"
+#include "ui/window_settings.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace norvel {
+namespace {
 
-// Channel data made for one band is not valid for another, so a new model starts empty.
-void frmMain::cboTypeSel_Click() {
-    const int position = cboTypeSel->currentIndex();
-    if (position != gintTypeSel) {
-        const RadioModel* model = currentModel();
-        lblFreVal->setText(model ? QString::fromStdString(model->band) : QString());
-        if (gblnAutoModel ||
-            askQuestion(namedText(TextId::gstrMsgModelChange), PromptIcon::Exclamation)) {
-            gstrFreRange = lblFreVal->text();
-            gintTypeSel = position;
-            setBoxText(txtReceFre, QString());
-            setBoxText(txtTransFre, QString());
-            DefaultParameter();
-            DeteChanData();
-            InitSignalBG();
-            InitChannelParameter(gdblChData);
-            selectChannel(0);
-        } else {
-            lblFreVal->setText(gstrFreRange);
-            selectModel(gintTypeSel);
-        }
-    }
-    settingsStore_->saveSettings();
-    reformatBox(txtReceFre);
-    reformatBox(txtTransFre);
+QString bandCaption(const RadioModel* model) {
+    return model ? QString::fromStdString(model->band) : QString();
 }
 
-void frmMain::selectModel(int position) {
-    if (setListPosition(cboTypeSel, position))
+} // namespace
+
+// Channel data made for one band is not valid for another, so a new model starts empty.
+void ProgrammingLists::cboTypeSel_Click() {
+    const int position = c_.cboTypeSel->currentIndex();
+    if (position != document_.programming().model) {
+        c_.lblFreVal->setText(bandCaption(settings_.model(position)));
+        if (gblnAutoModel || messages_.ask(TextId::gstrMsgModelChange, PromptIcon::Exclamation)) {
+            editor_.clearFrequencyBoxes();
+            Programming after = document_.programming();
+            after.model = position;
+            norvel::DefaultParameter(after.settings, settings_.defaults);
+            after.channels = emptyChannelTable();
+            document_.change({TextId::gstrStepModel}, after);
+            editor_.selectChannel(0);
+        } else {
+            showProgramming();
+        }
+    }
+    saveSettings_();
+    editor_.reformatBoxes();
+}
+
+void ProgrammingLists::selectModel(int position) {
+    if (setListPosition(c_.cboTypeSel, position))
         cboTypeSel_Click();
 }
 
-// A saved position the list does not hold falls back to the first model.
-void frmMain::restoreModel(int position) {
-    if (position < 0 || position >= cboTypeSel->count())
+void ProgrammingLists::restoreModel(int position) {
+    if (position < 0 || position >= c_.cboTypeSel->count())
         position = 0;
+    gblnAutoModel = true;
     selectModel(position);
-    if (const RadioModel* model = currentModel()) {
-        lblFreVal->setText(QString::fromStdString(model->band));
-        gstrFreRange = lblFreVal->text();
-    }
+    gblnAutoModel = false;
+    c_.lblFreVal->setText(bandCaption(settings_.model(document_.programming().model)));
+}
+
+// A model or setting changed in the document shows in its list.
+void ProgrammingLists::showProgramming() {
+    const Programming& programming = document_.programming();
+    setListPosition(c_.cboTypeSel, programming.model);
+    c_.lblFreVal->setText(bandCaption(settings_.model(programming.model)));
+    const FunctionSettings& shown = programming.settings;
+    setListPosition(c_.cboMoniSel, shown.moniKey);
+    setListPosition(c_.cboTransTimeSel, shown.timeOut);
+    setListPosition(c_.cboSqlSel, shown.sql);
+    setListPosition(c_.cboSavePowSel, shown.batSave);
+    setListPosition(c_.cboVoiceHintSel, shown.toneHint);
+    setListPosition(c_.cboWideNarrow, shown.wideNarrow);
 }
 
 } // namespace norvel

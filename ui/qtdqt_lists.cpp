@@ -1,26 +1,29 @@
-#include "ui/frm_main.h"
+#include "core/catalogue.h"
+#include "ui/channel_editor.h"
+#include "ui/messenger.h"
 #include "ui/widget_helpers.h"
+#include "ui/window_settings.h"
 
 #include <QComboBox>
 
 namespace norvel {
 
-void frmMain::TransReceCtcssList(bool mblnReceCtcss, bool mblnCtcssAddItem) {
+void ChannelEditor::TransReceCtcssList(bool mblnReceCtcss, bool mblnCtcssAddItem) {
     if (!mblnCtcssAddItem)
         return;
-    QComboBox* list = mblnReceCtcss ? cboReceQTSel : cboTransQTSel;
+    QComboBox* list = mblnReceCtcss ? c_.cboReceQTSel : c_.cboTransQTSel;
     list->setEnabled(true);
     list->clear();
-    list->addItem(namedText(TextId::gstrNone));
+    list->addItem(text(TextId::gstrNone));
     for (int position = 1; position <= kQtDqtLast; ++position)
-        list->addItem(QString::fromStdString(catalogue_.qtdqt.shows[position]));
+        list->addItem(QString::fromStdString(settings_.catalogue.qtdqt.shows[position]));
     setListPosition(list, 0);
 }
 
 // Entering one list takes over the other's tone, so that decode and encode usually match.
-void frmMain::qtdqtList_GotFocus(bool receive) {
-    QComboBox* entered = receive ? cboReceQTSel : cboTransQTSel;
-    const QComboBox* other = receive ? cboTransQTSel : cboReceQTSel;
+void ChannelEditor::qtdqtList_GotFocus(bool receive) {
+    QComboBox* entered = receive ? c_.cboReceQTSel : c_.cboTransQTSel;
+    const QComboBox* other = receive ? c_.cboTransQTSel : c_.cboReceQTSel;
     if (other->currentIndex() != -1)
         setListPosition(entered, other->currentIndex());
 }

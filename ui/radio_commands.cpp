@@ -7,6 +7,7 @@
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_tool_com.h"
 #include "ui/frm_main.h"
+#include "ui/programming_loader.h"
 #include "ui/unsaved_work.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ PortMap RadioCommands::portMap() const {
 
 int RadioCommands::useVirtualRadio(const QString& device) {
     const std::vector<PortInfo> ports = listPorts(portMap());
-    const int configured = window_.comPort();
+    const int configured = window_.settings().comPort;
     const bool configuredIsFree = configured >= kFirstPort && configured <= kLastPort &&
                                   !ports[configured - kFirstPort].exists;
     virtualPort_ = kLastPort;
@@ -67,17 +68,19 @@ void RadioCommands::mnuCommunicate_Click() {
 }
 
 void RadioCommands::showPortDialog() {
-    frmToolCom dialog(window_.comPort(), window_.language(), window_.colours().full,
-                      listPorts(portMap()), virtualPort_, &window_);
+    frmToolCom dialog(window_.settings().comPort, window_.settings().language,
+                      window_.settings().colours.full, listPorts(portMap()), virtualPort_,
+                      &window_);
     window_.dialogRunner().run(dialog);
-    window_.setComPort(dialog.comPort());
-    window_.status().setCom(QStringLiteral("COM%1").arg(window_.comPort()));
+    window_.settings().comPort = dialog.comPort();
+    window_.status().setCom(QStringLiteral("COM%1").arg(window_.settings().comPort));
     window_.saveSettings();
 }
 
 void RadioCommands::showCommunicationDialog(bool readFre) {
     gblnReadFre = readFre;
-    frmCommun dialog(readFre, window_.language(), window_.colours().full, &window_);
+    frmCommun dialog(readFre, window_.settings().language, window_.settings().colours.full,
+                     &window_);
     connect(&dialog, &frmCommun::cmdRW_Clicked, this, &RadioCommands::cmdRW_Click);
     frmCommun_ = &dialog;
     window_.dialogRunner().run(dialog);
@@ -96,18 +99,18 @@ void RadioCommands::cmdRW_Click() {
 
 // A programming that gives no image is refused before the port is touched.
 void RadioCommands::WriteFre() {
-    const Programming programming = window_.currentProgramming();
-    if (!SetConvert(programming, window_.catalogue()).image) {
-        window_.showMessage(window_.namedText(TextId::gstrMsgEncodeFail), PromptIcon::Critical);
+    const Programming programming = window_.document().programming();
+    if (!SetConvert(programming, window_.settings().catalogue).image) {
+        window_.messages().inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
         return;
     }
     RadioSession session(line_, *this);
-    const SessionOutcome outcome =
-        session.WriteFre(portMap().device(window_.comPort()), programming, window_.catalogue());
+    const SessionOutcome outcome = session.WriteFre(portMap().device(window_.settings().comPort),
+                                                    programming, window_.settings().catalogue);
     keepTrace("write", outcome);
     if (outcome == SessionOutcome::Success) {
         startEndTimer();
-        window_.status().setNotice(window_.namedText(TextId::gstrCommunOK));
+        window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
         window_.showFilePath();
     } else if (outcome == SessionOutcome::CommunicationFailed) {
         failurePath();
@@ -116,8 +119,9 @@ void RadioCommands::WriteFre() {
 
 void RadioCommands::ReadFre() {
     RadioSession session(line_, *this);
-    const SessionOutcome outcome = session.ReadFre(
-        portMap().device(window_.comPort()), window_.currentProgramming(), window_.catalogue());
+    const SessionOutcome outcome =
+        session.ReadFre(portMap().device(window_.settings().comPort),
+                        window_.document().programming(), window_.settings().catalogue);
     keepTrace("read", outcome);
     if (outcome == SessionOutcome::Success)
         afterRead(session.image());
@@ -128,13 +132,14 @@ void RadioCommands::ReadFre() {
 void RadioCommands::afterRead(const RadioImage& image) {
     keepBackup(image, BackupKind::Read, programFolder_);
     startEndTimer();
-    if (window_.filePath().isEmpty())
-        window_.setFilePath(programPath(programFolder_, gstrTempDataFile));
+    QString path = window_.document().filePath();
+    if (path.isEmpty())
+        path = programPath(programFolder_, gstrTempDataFile);
     // A working file that cannot be made must not cost the data just read.
-    touchFile(window_.filePath());
-    window_.SoftDisplay(image);
+    touchFile(path);
+    SoftDisplay(window_, image, {TextId::gstrStepRead}, path);
     unsaved_.markKept();
-    window_.status().setNotice(window_.namedText(TextId::gstrCommunOK));
+    window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
     window_.showFilePath();
     window_.saveSettings();
 }
@@ -142,18 +147,18 @@ void RadioCommands::afterRead(const RadioImage& image) {
 // For support; a session that never reached the port has nothing to show.
 void RadioCommands::keepTrace(const char* activity, SessionOutcome outcome) {
     if (outcome != SessionOutcome::PortNotSet)
-        norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
-                          sessionOutcomeText(outcome), programFolder_);
+        norvel::keepTrace(line_.trace(), QString::fromLatin1(activity), sessionOutcomeText(outcome),
+                          programFolder_);
 }
 
 // The dialog stays open at 0, so the user may press its button again.
 void RadioCommands::failurePath() {
-    window_.showMessage(window_.namedText(TextId::gstrMsgCommunErr), PromptIcon::Exclamation);
+    window_.messages().inform(TextId::gstrMsgCommunErr, PromptIcon::Exclamation);
     if (frmCommun_)
         frmCommun_->setProgress(0);
-    if (!gblnReadFre && !window_.filePath().isEmpty())
+    if (!gblnReadFre && !window_.document().filePath().isEmpty())
         window_.showFilePath();
-    window_.status().setNotice(window_.namedText(TextId::gstrCommunFail));
+    window_.status().setNotice(window_.messages().text(TextId::gstrCommunFail));
     startEndTimer();
 }
 
@@ -167,20 +172,20 @@ void RadioCommands::tmrCommunEnd_Timer() {
     if (gintCommunEndCnt > 1) {
         tmrCommunEnd.stop();
         window_.status().setNotice(QString());
-        window_.status().setNotice(window_.namedText(TextId::gstrReady));
+        window_.status().setNotice(window_.messages().text(TextId::gstrReady));
     }
 }
 
 void RadioCommands::portNotSet() {
-    window_.showMessage(window_.namedText(TextId::gstrMsgSetPort), PromptIcon::Exclamation);
+    window_.messages().inform(TextId::gstrMsgSetPort, PromptIcon::Exclamation);
 }
 
 // The user picks another port at once; the session then ends without a message of its own.
 void RadioCommands::portOpenFailed(const PortOpenFailure& failure) {
-    QString message = window_.namedText(TextId::gstrMsgPortFail);
+    QString message = window_.messages().text(TextId::gstrMsgPortFail);
     if (failure.reason == LineError::PermissionDenied)
-        message += QStringLiteral("\n\n") + window_.namedText(TextId::gstrMsgPortPermission);
-    window_.showMessage(message, PromptIcon::Critical);
+        message += QStringLiteral("\n\n") + window_.messages().text(TextId::gstrMsgPortPermission);
+    window_.messages().inform(message, PromptIcon::Critical);
     if (frmCommun_)
         frmCommun_->reject();
     showPortDialog();
@@ -197,7 +202,7 @@ void RadioCommands::PercentShow(int framed, int total) {
     frmCommun_->setProgress(framed);
     const double ratio = double(framed + 1) / total;
     if (ratio >= 1) {
-        window_.status().setNotice(window_.namedText(TextId::gstrCommunOK));
+        window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
         gintPercentShown = 0;
         frmCommun_->accept();
         return;
@@ -205,7 +210,7 @@ void RadioCommands::PercentShow(int framed, int total) {
     const int percent = int(std::lround(ratio * 100));
     const int tens = percent / 10 * 10;
     const QString communicating =
-        window_.namedText(TextId::gstrCommunicating) + QStringLiteral("    ");
+        window_.messages().text(TextId::gstrCommunicating) + QStringLiteral("    ");
     if (tens == 0) {
         window_.status().setNotice(communicating);
         gintPercentShown = 0;

@@ -7,11 +7,13 @@
 namespace norvel {
 
 void SettingsFileStore::saveSettings() {
-    Colours colours = window_.colours();
+    Colours colours = window_.settings().colours;
     refreshColours(configFile_, colours);
-    window_.setColours(colours);
-    saveUserSettings(configFile_, {window_.language(), window_.comPort(), window_.filePath(),
-                                   window_.selectedModel(), window_.valLegal()});
+    window_.settings().colours = colours;
+    saveUserSettings(configFile_,
+                     {window_.settings().language, window_.settings().comPort,
+                      window_.document().filePath(), window_.document().programming().model,
+                      window_.settings().valLegal});
 }
 
 } // namespace norvel

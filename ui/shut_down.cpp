@@ -2,6 +2,7 @@
 
 #include "config/program_folder.h"
 #include "config/user_settings_save.h"
+#include "ui/channel_editor.h"
 #include "ui/frm_main.h"
 #include "ui/unsaved_work.h"
 
@@ -14,8 +15,7 @@ namespace norvel {
 ShutDown::ShutDown(frmMain& window, const UnsavedWork& unsaved, QString programFolder,
                    std::function<void()> endProgram)
     : window_(window), unsaved_(unsaved), programFolder_(std::move(programFolder)),
-      configFile_(programPath(programFolder_, gstrConfigFile)),
-      endProgram_(std::move(endProgram)) {
+      configFile_(programPath(programFolder_, gstrConfigFile)), endProgram_(std::move(endProgram)) {
     window_.installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ShutDown::commitData);
 }
@@ -27,10 +27,10 @@ void ShutDown::mnuExit_Click() {
 
 // Whatever file is open, the working file is what the next start finds as "Path".
 bool ShutDown::confirmExit() {
-    if (!window_.askQuestion(window_.namedText(TextId::gstrMsgExit), PromptIcon::Question))
+    if (!window_.messages().ask(TextId::gstrMsgExit, PromptIcon::Question))
         return false;
     writeExitSettings(configFile_, programPath(programFolder_, gstrTempDataFile),
-                      window_.freEqual());
+                      window_.editor().freEqual());
     unsaved_.keepBackupIfChanged(programFolder_);
     return true;
 }

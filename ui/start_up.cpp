@@ -4,6 +4,7 @@
 #include "config/program_folder.h"
 #include "config/user_settings.h"
 #include "config/user_settings_save.h"
+#include "ui/channel_editor.h"
 #include "ui/dialogs/frm_sel_lang.h"
 #include "ui/frm_main.h"
 
@@ -62,8 +63,8 @@ void startUp(frmMain& window, const QString& programFolder, std::optional<int> l
     window.loadSettings(settings);
     // Read after the restored model has saved the settings, so a start never shows as
     // current a file it has not loaded.
-    window.setFilePath(loadFilePath(files.config, workingFile));
-    window.setFreEqual(settings.freEqual);
+    window.document().setFilePath(loadFilePath(files.config, workingFile));
+    window.editor().setFreEqual(settings.freEqual);
     window.InitInterFace();
     window.finishStartUp();
 }

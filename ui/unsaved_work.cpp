@@ -5,17 +5,17 @@
 
 namespace norvel {
 
-std::optional<RadioImage> UnsavedWork::currentImage() const {
-    return SetConvert(window_.currentProgramming(), window_.catalogue()).image;
-}
-
 void UnsavedWork::markKept() {
-    kept_ = currentImage();
+    window_.document().markSaved();
 }
 
 void UnsavedWork::keepBackupIfChanged(const QString& programFolder) const {
-    const std::optional<RadioImage> current = currentImage();
-    if (current && current != kept_)
+    const ProgrammingDocument& document = window_.document();
+    if (!document.isModified())
+        return;
+    const std::optional<RadioImage> current =
+        SetConvert(document.programming(), window_.settings().catalogue).image;
+    if (current)
         keepBackup(*current, BackupKind::Unsaved, programFolder);
 }
 

@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
                                                            "[Ports]\nCOM1=%1\n")
                                                 .arg(radio.devicePath())});
     ui.commit(QStringLiteral("451.25"), QStringLiteral("456.25"));
-    const Programming programming = ui.window().currentProgramming();
+    const Programming programming = ui.window().document().programming();
 
     QtSerialLine line;
     SessionObserver quiet;
@@ -60,9 +60,9 @@ int main(int argc, char* argv[]) {
     const auto cliSession = [&](bool read) {
         return seconds([&] {
             if (read)
-                session.ReadFre(radio.devicePath(), programming, ui.window().catalogue());
+                session.ReadFre(radio.devicePath(), programming, ui.window().settings().catalogue);
             else
-                session.WriteFre(radio.devicePath(), programming, ui.window().catalogue());
+                session.WriteFre(radio.devicePath(), programming, ui.window().settings().catalogue);
         });
     };
     for (const bool read : {false, true}) {

@@ -33,12 +33,12 @@ void ChannelSelectionTest::scrollBarWrapsBothWays() {
     scroll->triggerAction(QAbstractSlider::SliderSingleStepSub); // upper arrow on channel 1
     QCOMPARE(scroll->value(), 16);
     QCOMPARE(channels->currentIndex(), 15);
-    QCOMPARE(ui.window().currentChannel(), 15);
+    QCOMPARE(ui.window().editor().currentChannel(), 15);
 
     scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd); // lower arrow on channel 16
     QCOMPARE(scroll->value(), 1);
     QCOMPARE(channels->currentIndex(), 0);
-    QCOMPARE(ui.window().currentChannel(), 0);
+    QCOMPARE(ui.window().editor().currentChannel(), 0);
 }
 
 void ChannelSelectionTest::pickingChannelMovesScrollBarAndFocus() {
@@ -46,12 +46,12 @@ void ChannelSelectionTest::pickingChannelMovesScrollBarAndFocus() {
     auto* scroll = ui.find<QScrollBar>(QStringLiteral("vsbSelCH"));
     ui.pickChannel(4);
     QCOMPARE(scroll->value(), 5);
-    QCOMPARE(ui.window().currentChannel(), 4);
+    QCOMPARE(ui.window().editor().currentChannel(), 4);
     QCOMPARE(QApplication::focusWidget(), ui.receive());
 
     scroll->setValue(7);
     QCOMPARE(ui.list("cboChSel")->currentText(), QStringLiteral("7"));
-    QCOMPARE(ui.window().currentChannel(), 6);
+    QCOMPARE(ui.window().editor().currentChannel(), 6);
 }
 
 void ChannelSelectionTest::emptyChannelShowsNothingSelected() {
@@ -100,9 +100,10 @@ void ChannelSelectionTest::qtdqtListsHold205Items() {
         QComboBox* list = ui.list(name);
         QCOMPARE(list->count(), 205);
         QCOMPARE(list->itemText(0), QStringLiteral("None"));
-        QCOMPARE(list->itemText(1), QString::fromStdString(ui.window().catalogue().qtdqt.shows[1]));
+        QCOMPARE(list->itemText(1),
+                 QString::fromStdString(ui.window().settings().catalogue.qtdqt.shows[1]));
         QCOMPARE(list->itemText(204),
-                 QString::fromStdString(ui.window().catalogue().qtdqt.shows[204]));
+                 QString::fromStdString(ui.window().settings().catalogue.qtdqt.shows[204]));
     }
 }
 

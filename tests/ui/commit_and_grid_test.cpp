@@ -54,7 +54,7 @@ void CommitAndGridTest::commitWritesTableAndGridRow() {
     ui.find<QCheckBox>(QStringLiteral("chkForbidTrans"))->setChecked(true);
     ui.clickOk();
 
-    QCOMPARE(ui.window().channelTable()[0], row({450.0125, 455.5, 0, 3, 1, 0}));
+    QCOMPARE(ui.channels()[0], row({450.0125, 455.5, 0, 3, 1, 0}));
     const QString encodeText = ui.list("cboTransQTSel")->itemText(3);
     const QStringList expected = {"450.01250", "455.50000", "None", encodeText, "Yes", "No"};
     for (int field = 0; field < expected.size(); ++field) {
@@ -68,7 +68,7 @@ void CommitAndGridTest::enterInReceiveBoxCommits() {
     UiWindow ui;
     ui.typeInto(ui.receive(), QStringLiteral("460"));
     QTest::keyClick(ui.receive(), Qt::Key_Return);
-    QCOMPARE(ui.window().channelTable()[0][ReceFre], 460.0);
+    QCOMPARE(ui.channels()[0][ReceFre], 460.0);
     QCOMPARE(ui.cell(ReceFre, 0)->text(), QStringLiteral("460.00000"));
     QCOMPARE(QApplication::focusWidget(), ui.receive());
 
@@ -79,24 +79,24 @@ void CommitAndGridTest::enterInReceiveBoxCommits() {
     QTest::keyClick(decode->view(), Qt::Key_Down);
     QTest::keyClick(decode->view(), Qt::Key_Return);
     QCOMPARE(decode->currentIndex(), 1);
-    QCOMPARE(ui.window().channelTable()[0][ReceFre], 460.0);
+    QCOMPARE(ui.channels()[0][ReceFre], 460.0);
 }
 
 // Position 0 ("None") and -1 (nothing selected) stay apart.
 void CommitAndGridTest::emptyBoxesMeanNotSet() {
     UiWindow ui;
     ui.commit(QStringLiteral("460"), QString());
-    QCOMPARE(ui.window().channelTable()[0], row({460, kNotSet, 0, kNotSet, 0, 0}));
+    QCOMPARE(ui.channels()[0], row({460, kNotSet, 0, kNotSet, 0, 0}));
     QVERIFY(ui.cell(TransFre, 0)->text().isEmpty());
     QVERIFY(ui.cell(TransQT, 0)->text().isEmpty());
 
     ui.commit(QStringLiteral("460"), QStringLiteral("461"));
-    QCOMPARE(ui.window().channelTable()[0][TransQT], 0.0);
+    QCOMPARE(ui.channels()[0][TransQT], 0.0);
 
     ui.pick(ui.list("cboReceQTSel"), 5);
     ui.typeInto(ui.receive(), QString());
     ui.clickOk();
-    QCOMPARE(ui.window().channelTable()[0], row({}));
+    QCOMPARE(ui.channels()[0], row({}));
     for (int field = 0; field < kFieldCount; ++field) {
         QVERIFY(ui.cell(field, 0)->text().isEmpty());
         QCOMPARE(background(ui.cell(field, 0)), kEmptyBackground);
@@ -122,13 +122,13 @@ void CommitAndGridTest::committedValuesAreNormalised() {
     UiWindow ui({.valLegal = valLegal, .model = model});
     ui.pasteInto(ui.receive(), typed); // Enter commits without leaving the box
     QTest::keyClick(ui.receive(), Qt::Key_Enter);
-    QCOMPARE(ui.window().channelTable()[0][ReceFre], stored);
+    QCOMPARE(ui.channels()[0][ReceFre], stored);
 }
 
 void CommitAndGridTest::outOfBandCellIsRed() {
     UiWindow ui;
     ui.commit(QStringLiteral("480"), QStringLiteral("460"));
-    QCOMPARE(ui.window().channelTable()[0][ReceFre], 480.0);
+    QCOMPARE(ui.channels()[0][ReceFre], 480.0);
     QCOMPARE(ui.cell(ReceFre, 0)->palette().color(QPalette::Text), kRed);
     QCOMPARE(ui.cell(TransFre, 0)->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(background(ui.cell(ReceFre, 0)), kCommittedBackground);
@@ -164,12 +164,12 @@ void CommitAndGridTest::rightClickDeletesOneChannel() {
     deleteOne->trigger();
     menu->close();
 
-    QCOMPARE(ui.window().channelTable()[4], row({}));
+    QCOMPARE(ui.channels()[4], row({}));
     QVERIFY(ui.cell(ReceFre, 4)->text().isEmpty());
     QCOMPARE(background(ui.cell(ReceFre, 4)), kEmptyBackground);
     QVERIFY(ui.receive()->text().isEmpty());
-    QCOMPARE(ui.window().channelTable()[3][ReceFre], 454.0);
-    QCOMPARE(ui.window().channelTable()[5][ReceFre], 456.0);
+    QCOMPARE(ui.channels()[3][ReceFre], 454.0);
+    QCOMPARE(ui.channels()[5][ReceFre], 456.0);
     QVERIFY(ui.prompts().shown.isEmpty());
 }
 
@@ -186,12 +186,12 @@ void CommitAndGridTest::deleteAllAsksOnlyFromCheckBox() {
     QCOMPARE(ui.prompts().shown[0].text, QStringLiteral("Are you sure delete all channels data？"));
     QCOMPARE(ui.prompts().shown[0].icon, PromptIcon::Question);
     QVERIFY(!clearAll->isChecked());
-    QCOMPARE(ui.window().channelTable()[2][ReceFre], 456.0);
+    QCOMPARE(ui.channels()[2][ReceFre], 456.0);
 
     ui.prompts().answers = {true};
     QTest::mouseClick(clearAll, Qt::LeftButton);
     QVERIFY(!clearAll->isChecked());
-    for (const ChannelRow& channel : ui.window().channelTable())
+    for (const ChannelRow& channel : ui.channels())
         QCOMPARE(channel, row({}));
     QCOMPARE(ui.cell(ReceFre, 2)->text(), QString());
     QCOMPARE(background(ui.cell(ReceFre, 2)), kEmptyBackground);
@@ -202,7 +202,7 @@ void CommitAndGridTest::deleteAllAsksOnlyFromCheckBox() {
     QTest::mouseClick(ui.cell(ReceFre, 0), Qt::RightButton);
     ui.find<QAction>(QStringLiteral("mnuAllData"))->trigger();
     ui.find<QMenu>(QStringLiteral("mnuDelAllData"))->close();
-    QCOMPARE(ui.window().channelTable()[0], row({}));
+    QCOMPARE(ui.channels()[0], row({}));
     QCOMPARE(ui.prompts().shown.size(), 2);
 }
 

@@ -49,7 +49,7 @@ void open(UiWindow& ui, const QString& path) {
 }
 
 double receiveOfChannel1(UiWindow& ui) {
-    return ui.window().channelTable()[0][ReceFre];
+    return ui.channels()[0][ReceFre];
 }
 
 } // namespace
@@ -83,18 +83,18 @@ void FileCommandsTest::newAsksThenClearsEverything() {
     ui.trigger("mnuFileNew");
     QCOMPARE(ui.prompts().shown.last().text, QStringLiteral("All data will be cleared,continue?"));
     QCOMPARE(ui.prompts().shown.last().icon, PromptIcon::Question);
-    QCOMPARE(ui.window().channelTable()[4][ReceFre], 455.0);
+    QCOMPARE(ui.channels()[4][ReceFre], 455.0);
     QCOMPARE(ui.settingsSaves(), 0);
 
     ui.prompts().answers = {true};
     ui.trigger("FileNew");
-    QVERIFY(!isChannelInUse(ui.window().channelTable()[4]));
+    QVERIFY(!isChannelInUse(ui.channels()[4]));
     QVERIFY(ui.cell(ReceFre, 4)->text().isEmpty());
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 6);
     QCOMPARE(ui.list("cboChSel")->currentIndex(), 0);
     QVERIFY(ui.receive()->text().isEmpty());
     QVERIFY(ui.receive()->hasFocus());
-    QCOMPARE(ui.window().filePath(), workingFile(ui));
+    QCOMPARE(ui.filePath(), workingFile(ui));
     QCOMPARE(addressPanel(ui), "File Name: " + workingFile(ui));
     QCOMPARE(storedPath(ui), workingFile(ui));
     QCOMPARE(ui.settingsSaves(), 1);
@@ -110,7 +110,7 @@ void FileCommandsTest::saveWritesTheWorkingFileWhenNoneIsCurrent() {
     const QByteArray bytes = readFileBytes(workingFile(ui));
     QCOMPARE(bytes.size(), kImageSize);
     QVERIFY(bytes.startsWith(QByteArray("VUD55E\xFF\xFF\xFF\xFFV0100")));
-    QCOMPARE(ui.window().filePath(), workingFile(ui));
+    QCOMPARE(ui.filePath(), workingFile(ui));
     QCOMPARE(addressPanel(ui), "File Name: " + workingFile(ui));
     QCOMPARE(storedPath(ui), workingFile(ui));
 }
@@ -142,7 +142,7 @@ void FileCommandsTest::answeringNoOrCancellingChangesNothing() {
     ui.trigger("mnuFileOpen");
 
     QVERIFY(!QFile::exists(workingFile(ui)));
-    QVERIFY(ui.window().filePath().isEmpty());
+    QVERIFY(ui.filePath().isEmpty());
     QCOMPARE(ui.prompts().shown.size(), 1);
     QCOMPARE(ui.settingsSaves(), 0);
     QCOMPARE(receiveOfChannel1(ui), 455.0);
@@ -167,7 +167,7 @@ void FileCommandsTest::saveAsRefusesWhatCannotBeAFile() {
     QCOMPARE(ui.prompts().shown.size(), 1);
     QCOMPARE(ui.prompts().shown[0].text, kSaveFailed);
     QCOMPARE(ui.prompts().shown[0].icon, PromptIcon::Critical);
-    QVERIFY(ui.window().filePath().isEmpty());
+    QVERIFY(ui.filePath().isEmpty());
     QCOMPARE(ui.settingsSaves(), 0);
 }
 
@@ -176,21 +176,21 @@ void FileCommandsTest::savedFileOpensAsItWas() {
     ui.pickChannel(2);
     ui.commit(QStringLiteral("462.5625"), QStringLiteral("467.5625"));
     ui.pick(ui.list("cboSqlSel"), 3);
-    const ChannelTable saved = ui.window().channelTable();
+    const ChannelTable saved = ui.channels();
     const QString path = dataPath(ui, QStringLiteral("fleet.dat"));
     saveAs(ui, path);
     QCOMPARE(readFileBytes(path).size(), kImageSize);
-    QCOMPARE(ui.window().filePath(), path);
+    QCOMPARE(ui.filePath(), path);
     QVERIFY(!ui.find<QAction>(QStringLiteral("mnuRecentFile(0)"))->isVisible());
 
     ui.prompts().answers = {true};
     ui.trigger("mnuFileNew");
     open(ui, path);
 
-    QCOMPARE(ui.window().channelTable(), saved);
+    QCOMPARE(ui.channels(), saved);
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 3);
     QCOMPARE(ui.cell(ReceFre, 2)->text(), QStringLiteral("462.56250"));
-    QCOMPARE(ui.window().filePath(), path);
+    QCOMPARE(ui.filePath(), path);
     QCOMPARE(addressPanel(ui), "File Name: " + path);
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuRecentFile(0)"))->text(), "&1  " + path);
     QVERIFY(ui.find<QWidget>(QStringLiteral("cmdConfirm"))->hasFocus());
@@ -217,7 +217,7 @@ void FileCommandsTest::openRefusesMissingAndShortFiles() {
     QCOMPARE(ui.prompts().shown[0].text, kWrongFileType);
     QCOMPARE(ui.prompts().shown[0].icon, PromptIcon::Critical);
     QCOMPARE(receiveOfChannel1(ui), 455.0);
-    QVERIFY(ui.window().filePath().isEmpty());
+    QVERIFY(ui.filePath().isEmpty());
     QCOMPARE(QFile::exists(path), size >= 0);
     QVERIFY(!ui.find<QAction>(QStringLiteral("ListSeparator04"))->isVisible());
 }
@@ -234,7 +234,7 @@ void FileCommandsTest::readOnlyDataFileOpens() {
         open(ui, path);
     }
     QCOMPARE(receiveOfChannel1(ui), 455.0);
-    QCOMPARE(ui.window().filePath(), path);
+    QCOMPARE(ui.filePath(), path);
 }
 
 // A damaged model code cannot go into the image: the old file stays as it was.
@@ -249,7 +249,7 @@ void FileCommandsTest::unencodableProgrammingIsNeverWritten() {
     QVERIFY(ui.prompts().shown[0].text.startsWith(
         QStringLiteral("The configuration of the selected model is invalid")));
     QCOMPARE(readFileBytes(path), QByteArray("old content"));
-    QVERIFY(ui.window().filePath().isEmpty());
+    QVERIFY(ui.filePath().isEmpty());
 }
 
 // A squelch byte the list cannot hold stops the decoding after the model and the
@@ -269,8 +269,8 @@ void FileCommandsTest::partlyDecodedFileIsTold() {
     QCOMPARE(ui.prompts().shown.last().text,
              QStringLiteral("The function settings in the data are invalid; only part of the "
                             "data was loaded."));
-    QVERIFY(!isChannelInUse(ui.window().channelTable()[0]));
-    QCOMPARE(ui.window().filePath(), path);
+    QVERIFY(!isChannelInUse(ui.channels()[0]));
+    QCOMPARE(ui.filePath(), path);
 }
 
 void FileCommandsTest::recentFilesKeepTheTenNewest() {
@@ -296,7 +296,7 @@ void FileCommandsTest::recentFilesKeepTheTenNewest() {
     const int savesBefore = ui.settingsSaves();
     ui.trigger("mnuRecentFile(3)");
     QCOMPARE(receiveOfChannel1(ui), 457.0);
-    QCOMPARE(ui.window().filePath(), paths[7]);
+    QCOMPARE(ui.filePath(), paths[7]);
     QCOMPARE(addressPanel(ui), "File Name: " + paths[7]);
     QCOMPARE(ui.settingsSaves(), savesBefore + 1);
     QCOMPARE(entry(0)->text(), "&1  " + paths[10]);
@@ -305,7 +305,7 @@ void FileCommandsTest::recentFilesKeepTheTenNewest() {
     ui.trigger("mnuRecentFile(5)");
     QCOMPARE(ui.prompts().shown.last().text, kWrongFileType);
     QCOMPARE(ui.prompts().shown.last().icon, PromptIcon::Exclamation);
-    QCOMPARE(ui.window().filePath(), paths[7]);
+    QCOMPARE(ui.filePath(), paths[7]);
     QCOMPARE(entry(5)->text(), "&6  " + paths[5]);
     QVERIFY(!QFile::exists(paths[5]));
 }

@@ -64,7 +64,7 @@ void FirstStartTest::firstStartWritesItsKeysOnce() {
     UiWindow ui({.configText = testModelSection()});
     // The dialog is run from within the start: script the next start the same way.
     QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmSelLang")});
-    QCOMPARE(ui.window().language(), 1); // nothing scripted: the preselected Chinese
+    QCOMPARE(ui.window().settings().language, 1); // nothing scripted: the preselected Chinese
 
     ui.dialogs().shown.clear();
     writeTextFile(ui.configFile(), testModelSection().toUtf8());
@@ -78,12 +78,12 @@ void FirstStartTest::firstStartWritesItsKeysOnce() {
     QCOMPARE(ui.window().windowTitle(), QStringLiteral("Norvel Radio Programming Software V1.0"));
     QVERIFY(ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked());
     QCOMPARE(ui.list("cboTypeSel")->currentIndex(), 1);
-    QVERIFY(ui.window().freEqual());
+    QVERIFY(ui.window().editor().freEqual());
 
     ui.dialogs().shown.clear();
     ui.restart();
     QVERIFY(ui.dialogs().shown.isEmpty());
-    QCOMPARE(ui.window().language(), 2);
+    QCOMPARE(ui.window().settings().language, 2);
 }
 
 void FirstStartTest::okAloneGivesChinese() {
@@ -121,7 +121,7 @@ void FirstStartTest::damagedValueAsksForTheLanguage() {
         setting.remove(QStringLiteral("Language=2\n"));
     UiWindow ui(configWith(setting));
     QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmSelLang")});
-    QCOMPARE(ui.window().language(), 1);
+    QCOMPARE(ui.window().settings().language, 1);
     QVERIFY(settingLines(ui.configText()).contains(QStringLiteral("ColorFull=&HD8DBE4")));
 }
 
@@ -152,13 +152,13 @@ void FirstStartTest::loadedValues() {
     QFETCH(QString, comPanel);
     UiWindow ui(configWith(setting));
     QVERIFY(ui.dialogs().shown.isEmpty());
-    QCOMPARE(ui.window().language(), language);
+    QCOMPARE(ui.window().settings().language, language);
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuLangSel0"))->isChecked(), language == 1);
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked(), language == 2);
     QCOMPARE(ui.list("cboTypeSel")->currentIndex(), model);
-    QCOMPARE(ui.window().freEqual(), freEqual);
+    QCOMPARE(ui.window().editor().freEqual(), freEqual);
     QCOMPARE(ui.find<QLabel>(QStringLiteral("statusCom"))->text(), comPanel);
-    QVERIFY(ui.window().filePath().isEmpty());
+    QVERIFY(ui.filePath().isEmpty());
 }
 
 // Selecting the restored model stores the still empty path before "Path" is read, so a
@@ -167,7 +167,7 @@ void FirstStartTest::loadedValues() {
 void FirstStartTest::pathIsReadAfterTheModelSaved() {
     const QString stored = QStringLiteral("/radios/fleet.dat");
     UiWindow ui(configWith(kWellFormedSetting + "Path=" + stored + "\n"));
-    QVERIFY(ui.window().filePath().isEmpty());
+    QVERIFY(ui.filePath().isEmpty());
     QVERIFY(ui.find<QLabel>(QStringLiteral("statusAddress"))->text().isEmpty());
 
     for (const QString& path : {stored, QString()}) {
@@ -176,7 +176,7 @@ void FirstStartTest::pathIsReadAfterTheModelSaved() {
             (configWith(kWellFormedSetting + "Path=" + path + "\n").configText.value()).toUtf8());
         const ReadOnlyScope readOnly(ui.home(), {ui.configFile()});
         ui.restart();
-        QCOMPARE(ui.window().filePath(), path);
+        QCOMPARE(ui.filePath(), path);
         QCOMPARE(ui.find<QLabel>(QStringLiteral("statusAddress"))->text(),
                  path.isEmpty() ? QString() : "File Name: " + path);
     }
@@ -194,7 +194,7 @@ void FirstStartTest::readOnlyConfigurationAsksOnlyOnce() {
         ui.restart();
     }
     QCOMPARE(ui.dialogs().shown.size(), 1);
-    QCOMPARE(ui.window().language(), 2);
+    QCOMPARE(ui.window().settings().language, 2);
     QCOMPARE(ui.configText(), testModelSection());
 }
 

@@ -97,7 +97,7 @@ void FrequencyEntryTest::pastedTextNeverCrashes() {
         ui.pasteInto(ui.receive(), pasted);
         QCOMPARE(ui.receive()->text(), kept);
         ui.clickOk();
-        const double stored = ui.window().channelTable()[0][ReceFre];
+        const double stored = ui.channels()[0][ReceFre];
         QVERIFY(stored == kNotSet || (stored >= 450 && stored <= 470));
     }
 }

@@ -1,6 +1,7 @@
 #include "core/channel_table.h"
 #include "core/image_decoder.h"
 #include "core/radio_image.h"
+#include "ui/programming_loader.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -37,7 +38,7 @@ void ModelAndLanguageTest::sameModelOnlySavesSettings() {
     ui.commit(QStringLiteral("455"), QString());
     ui.pick(ui.list("cboTypeSel"), Model450);
     QVERIFY(ui.prompts().shown.isEmpty());
-    QCOMPARE(ui.window().channelTable()[0][ReceFre], 455.0);
+    QCOMPARE(ui.channels()[0][ReceFre], 455.0);
     QCOMPARE(ui.settingsSaves(), 1);
 }
 
@@ -54,7 +55,7 @@ void ModelAndLanguageTest::refusedModelChangeRestoresAll() {
     QVERIFY(ui.prompts().shown[0].question);
     QCOMPARE(ui.list("cboTypeSel")->currentIndex(), int(Model450));
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblFreVal"))->text(), QStringLiteral("450-470MHz"));
-    QCOMPARE(ui.window().channelTable()[0][ReceFre], 455.0);
+    QCOMPARE(ui.channels()[0][ReceFre], 455.0);
     QCOMPARE(ui.cell(ReceFre, 0)->text(), QStringLiteral("455.00000"));
     QVERIFY(ui.settingsSaves() >= 1);
 }
@@ -69,7 +70,7 @@ void ModelAndLanguageTest::acceptedModelChangeClearsChannels() {
 
     QCOMPARE(ui.prompts().shown[0].text, QStringLiteral("All data will be cleared,continue？"));
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblFreVal"))->text(), QStringLiteral("136-174MHz"));
-    for (const ChannelRow& channel : ui.window().channelTable())
+    for (const ChannelRow& channel : ui.channels())
         QVERIFY(!isChannelInUse(channel));
     QVERIFY(ui.cell(ReceFre, 3)->text().isEmpty());
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 6);
@@ -93,7 +94,7 @@ void ModelAndLanguageTest::languageSwitchKeepsPositions() {
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblTransTimer"))->text(),
              QStringLiteral("发射定时[秒]:"));
 
-    ui.window().setLanguage(kEnglish);
+    ui.window().settings().language = kEnglish;
     ui.window().InitInterFace();
     QCOMPARE(ui.list("cboMoniSel")->currentIndex(), 2);
     QCOMPARE(ui.list("cboMoniSel")->currentText(), QStringLiteral("Monitor Lock"));
@@ -120,20 +121,17 @@ void ModelAndLanguageTest::decodedImageIsShown() {
     ui.pickChannel(5);
     ui.commit(QStringLiteral("480"), QString());
     ui.pickChannel(2);
-    const Programming before = ui.window().currentProgramming();
-    const EncodeResult encoded = SetConvert(before, ui.window().catalogue());
+    const Programming before = ui.window().document().programming();
+    const EncodeResult encoded = SetConvert(before, ui.window().settings().catalogue);
     QVERIFY(encoded.image);
 
     UiWindow other({.model = Model136});
-    const DecodeResult decoded =
-        SoftDisplay(*encoded.image, other.window().currentDecodeInput(), other.window().catalogue(),
-                    other.window().functionDefaults(), other.window().currentGridTexts());
-    other.window().applyDecodedImage(decoded);
+    QVERIFY(SoftDisplay(other.window(), *encoded.image, {TextId::gstrStepOpen}, QString()));
 
     QVERIFY(other.prompts().shown.isEmpty());
     QCOMPARE(other.list("cboTypeSel")->currentIndex(), int(Model450));
-    QCOMPARE(other.window().channelTable()[0][ReceFre], 455.0);
-    QCOMPARE(other.window().channelTable()[5][ReceFre], 480.0);
+    QCOMPARE(other.channels()[0][ReceFre], 455.0);
+    QCOMPARE(other.channels()[5][ReceFre], 480.0);
     QCOMPARE(other.cell(TransFre, 0)->text(), QStringLiteral("456.00000"));
     QCOMPARE(other.cell(ReceFre, 5)->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(other.cell(ReceFre, 0)->palette().color(QPalette::Text), QColor(0, 0, 0));

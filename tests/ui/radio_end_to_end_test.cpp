@@ -60,7 +60,8 @@ void RadioEndToEndTest::writeReachesTheRadioThroughTheConfiguredPort() {
     RadioImage stored{};
     QCOMPARE(readDataFile(QFileInfo(memory).filesystemFilePath(), stored), DataFileError::None);
     const RadioImage sent =
-        SetConvert(ui.window().currentProgramming(), ui.window().catalogue()).image.value();
+        SetConvert(ui.window().document().programming(), ui.window().settings().catalogue)
+            .image.value();
     const int lastWritten = kImageHeaderSize + 123 * 8; // the radio's last 40 bytes stay
     QVERIFY(std::equal(sent.begin() + kImageHeaderSize, sent.begin() + lastWritten,
                        stored.begin() + kImageHeaderSize));
@@ -69,19 +70,20 @@ void RadioEndToEndTest::writeReachesTheRadioThroughTheConfiguredPort() {
 void RadioEndToEndTest::demoRadioAnswersAReadOnAFreeNumber() {
     UiWindow ui;
     fillChannels(ui);
-    const ChannelTable written = ui.window().channelTable();
+    const ChannelTable written = ui.channels();
     const auto radio = DemoRadio::start(
-        SetConvert(ui.window().currentProgramming(), ui.window().catalogue()).image.value());
+        SetConvert(ui.window().document().programming(), ui.window().settings().catalogue)
+            .image.value());
     QVERIFY(radio);
     const int number = ui.shell().radioCommands().useVirtualRadio(radio->device());
     QVERIFY(number >= 1 && number <= 16);
-    ui.window().setComPort(number);
+    ui.window().settings().comPort = number;
     ui.prompts().answers = {true};
     ui.trigger("mnuFileNew");
 
     QVERIFY(pressReadWrite(ui, "Read"));
     QVERIFY(ui.prompts().shown.size() == 1); // the New question only
-    QCOMPARE(ui.window().channelTable(), written);
+    QCOMPARE(ui.channels(), written);
     QVERIFY(!ui.configText().contains(radio->device())); // nothing of it is stored
 }
 

@@ -120,7 +120,7 @@ void RadioTest::writeThenReadBack() {
     FakeRadio radio;
     UiWindow ui({.line = &radio.line});
     fillChannels(ui);
-    const ChannelTable written = ui.window().channelTable();
+    const ChannelTable written = ui.channels();
 
     const SessionSeen write = runSession(ui, "Write");
     QCOMPARE(write.button, QStringLiteral("&Write"));
@@ -135,17 +135,17 @@ void RadioTest::writeThenReadBack() {
     ui.prompts().answers = {true};
     ui.trigger("mnuFileNew");
     QFile::remove(QDir(ui.home()).filePath("Data/TempData.dat"));
-    ui.window().setFilePath(QString());
+    ui.window().document().setFilePath(QString());
     const int savesBefore = ui.settingsSaves();
     const SessionSeen read = runSession(ui, "mnuReadFre");
 
     QCOMPARE(read.button, QStringLiteral("&Read"));
     QCOMPARE(read.barValues, countingUpTo(127));
     QVERIFY(!read.openAfter);
-    QCOMPARE(ui.window().channelTable(), written);
+    QCOMPARE(ui.channels(), written);
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 3);
     const QString working = QDir(ui.home()).filePath("Data/TempData.dat");
-    QCOMPARE(ui.window().filePath(), working);
+    QCOMPARE(ui.filePath(), working);
     QCOMPARE(QFileInfo(working).size(), 0); // made for later saves, not written
     QCOMPARE(panel(ui, "statusAddress"), "File Name: " + working);
     QCOMPARE(panel(ui, "statusNotice"), kSuccess);
@@ -170,8 +170,8 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     FakeRadio radio({.silent = stopAfterBlock < 0, .stopAfterBlock = stopAfterBlock});
     UiWindow ui({.line = &radio.line});
     fillChannels(ui);
-    const ChannelTable before = ui.window().channelTable();
-    ui.window().setFilePath(QStringLiteral("/radios/a.dat"));
+    const ChannelTable before = ui.channels();
+    ui.window().document().setFilePath(QStringLiteral("/radios/a.dat"));
 
     const SessionSeen seen = runSession(ui, qPrintable(command));
     QVERIFY(seen.openAfter);
@@ -184,7 +184,7 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     QCOMPARE(panel(ui, "statusAddress"),
              command == "Write" ? QStringLiteral("File Name: /radios/a.dat") : QString());
     QCOMPARE(radio.radio.storedBlocks(), storedBlocks);
-    QCOMPARE(ui.window().channelTable(), before);
+    QCOMPARE(ui.channels(), before);
     QVERIFY(!radio.line.isOpen());
     QVERIFY(ui.shell().radioCommands().communEndTimer().isActive());
 }
@@ -293,7 +293,7 @@ void RadioTest::portDialogKeepsOrTakesTheNumber() {
 
     const int storedNumber = stored.toInt();
     QCOMPARE(checkedAtOpen, storedNumber >= 1 && storedNumber <= 16 ? storedNumber - 1 : -1);
-    QCOMPARE(ui.window().comPort(), expected);
+    QCOMPARE(ui.window().settings().comPort, expected);
     QCOMPARE(panel(ui, "statusCom"), QStringLiteral("COM%1").arg(expected));
     QCOMPARE(ui.settingsSaves(), 1);
     QVERIFY(ui.configText().contains(QStringLiteral("COM=%1\n").arg(expected)));

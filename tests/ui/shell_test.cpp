@@ -96,7 +96,7 @@ void ShellTest::languageSwitchRetextsEverythingInPlace() {
     QCOMPARE(panel(ui, "statusAddress").left(11), QStringLiteral("File Name: "));
 
     ui.trigger("mnuLangSel0");
-    QCOMPARE(ui.window().language(), 1);
+    QCOMPARE(ui.window().settings().language, 1);
     QVERIFY(ui.find<QAction>(QStringLiteral("mnuLangSel0"))->isChecked());
     QVERIFY(!ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked());
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuFile"))->text(), QStringLiteral("文件(&F)"));
@@ -104,7 +104,7 @@ void ShellTest::languageSwitchRetextsEverythingInPlace() {
     QCOMPARE(toolTip(ui, "FileOpen"), QStringLiteral("打开文件"));
     QCOMPARE(toolTip(ui, "statusCom"), QStringLiteral("通信端口"));
     QCOMPARE(panel(ui, "statusNotice"), QStringLiteral("就绪"));
-    QCOMPARE(panel(ui, "statusAddress"), "文件名: " + ui.window().filePath());
+    QCOMPARE(panel(ui, "statusAddress"), "文件名: " + ui.filePath());
     QCOMPARE(ui.window().windowTitle(), QStringLiteral("Norvel系列对讲机编程软件 V1.0"));
     QCOMPARE(ui.list("cboMoniSel")->currentText(), QStringLiteral("触发监听"));
     QVERIFY(ui.configText().contains(QStringLiteral("Language=1")));

@@ -184,7 +184,7 @@ void UiWindow::trigger(const char* name) {
 }
 
 QLineEdit* UiWindow::cell(int field, int channel) const {
-    return window_->channelGrid()->cell(field, channel);
+    return window_->channelGrid().cell(field, channel);
 }
 
 void UiWindow::pick(QComboBox* list, int position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/channel_editor.h"
 #include "ui/file_chooser.h"
 #include "ui/frm_main.h"
 #include "ui/main_shell.h"
@@ -71,6 +72,9 @@ class UiWindow {
     void restart();
 
     frmMain& window() { return *window_; }
+    ProgrammingDocument& document() { return window_->document(); }
+    const ChannelTable& channels() const { return window_->document().programming().channels; }
+    QString filePath() const { return window_->document().filePath(); }
     MainShell& shell() { return *shell_; }
     PromptScript& prompts() { return *prompts_; }
     DialogScript& dialogs() { return *dialogs_; }

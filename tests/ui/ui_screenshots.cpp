@@ -75,13 +75,14 @@ void saveDialogs(int language, const QDir& output) {
 // The window after reading the demo radio, as a user of --demo sees it.
 void saveDemoRead(const QDir& output) {
     UiWindow ui({.language = kEnglish});
-    const auto radio = DemoRadio::start(
-        SetConvert(demoProgramming(ui.window().currentProgramming(), ui.window().catalogue()),
-                   ui.window().catalogue())
-            .image.value_or(InitMatrixCode()));
+    const auto radio =
+        DemoRadio::start(SetConvert(demoProgramming(ui.window().document().programming(),
+                                                    ui.window().settings().catalogue),
+                                    ui.window().settings().catalogue)
+                             .image.value_or(InitMatrixCode()));
     if (!radio)
         return;
-    ui.window().setComPort(ui.shell().radioCommands().useVirtualRadio(radio->device()));
+    ui.window().settings().comPort = ui.shell().radioCommands().useVirtualRadio(radio->device());
     ui.dialogs().steps = {
         [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click(); }};
     ui.trigger("Read");

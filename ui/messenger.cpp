@@ -1,0 +1,29 @@
+#include "ui/messenger.h"
+
+#include <QScopedValueRollback>
+
+namespace norvel {
+
+Messenger::Messenger(std::unique_ptr<Prompter> prompter) : prompter_(std::move(prompter)) {}
+
+void Messenger::setPrompter(std::unique_ptr<Prompter> prompter) {
+    prompter_ = std::move(prompter);
+}
+
+QString Messenger::text(TextId id) const {
+    if (textLanguage_ == 0)
+        return {};
+    return QString::fromUtf8(interfaceText(id, textLanguage_));
+}
+
+void Messenger::inform(const QString& text, PromptIcon icon) {
+    QScopedValueRollback guard(showing_, true);
+    prompter_->inform(this->text(TextId::gstrMsgTitle), text, icon);
+}
+
+bool Messenger::ask(const QString& text, PromptIcon icon) {
+    QScopedValueRollback guard(showing_, true);
+    return prompter_->askYesNo(this->text(TextId::gstrMsgTitle), text, icon);
+}
+
+} // namespace norvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "config/catalogue_loader.h"
+#include "config/user_settings.h"
+#include "core/catalogue.h"
+#include "core/function_settings.h"
+#include "core/interface_texts.h"
+#include "core/model_band.h"
+
+#include <QString>
+
+namespace norvel {
+
+// What the window loads at start and keeps for the run besides the programming.
+struct WindowSettings {
+    Catalogue catalogue;
+    FunctionSettings defaults;
+    Titles titles;
+    Colours colours;
+    bool valLegal = true; // "ValLegal": frequencies checked against the band
+    QString overFreFont = QStringLiteral("True"); // "OverFreFont": see warningColourMode
+    int language = kChinese;
+    int comPort = 1;
+
+    // Out-of-band frequencies are kept and shown in the warning colour instead of refused.
+    bool warningColourMode() const { return overFreFontIsOn(overFreFont); }
+    // The model at `position` of the model list; null for a position it does not hold.
+    const RadioModel* model(int position) const {
+        if (position < 0 || position >= static_cast<int>(catalogue.models.size()))
+            return nullptr;
+        return &catalogue.models[static_cast<std::size_t>(position)];
+    }
+    // Text colour of a frequency that was checked and found outside the band or not.
+    std::uint32_t frequencyTextColour(bool outOfBand) const {
+        return warningColourMode() && outOfBand ? colours.hint : colours.black;
+    }
+    // Text colour of a stored frequency, checked as the editor checks it when band checking
+    // is on.
+    std::uint32_t storedFrequencyColour(int modelPosition, double frequency) const {
+        const RadioModel* band = model(modelPosition);
+        const bool outOfBand =
+            valLegal && band && frequency != -1.0 && !isInModelBand(*band, frequency);
+        return frequencyTextColour(outOfBand);
+    }
+};
+
+} // namespace norvel
