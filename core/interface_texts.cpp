@@ -215,6 +215,14 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrStepMoveDownOne, "下移 %1 个信道", "Move %1 channel down"},
     {TextId::gstrStepMove, "移动 %1 个信道", "Move %1 channels"},
     {TextId::gstrStepMoveOne, "移动 %1 个信道", "Move %1 channel"},
+    // File and Program menu items of the editing commands
+    {TextId::gstrMnuImport, "导入(&I)...", "&Import..."},
+    {TextId::gstrMnuExport, "导出(&T)...", "Expor&t..."},
+    {TextId::gstrMnuCompareFile, "与文件比较(&M)...", "Co&mpare with File..."},
+    {TextId::gstrMnuPrint, "打印(&P)...", "&Print..."},
+    {TextId::gstrMnuPrintPreview, "打印预览(&V)...", "Print Pre&view..."},
+    {TextId::gstrMnuExportPdf, "导出 PDF(&D)...", "Export P&DF..."},
+    {TextId::gstrMnuCompareRadio, "与对讲机比较(&C)", "&Compare with Radio"},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

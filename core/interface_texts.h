@@ -189,6 +189,14 @@ enum class TextId : int {
     gstrStepMoveDownOne,
     gstrStepMove,
     gstrStepMoveOne,
+    // File and Program menu items of the editing commands
+    gstrMnuImport,
+    gstrMnuExport,
+    gstrMnuCompareFile,
+    gstrMnuPrint,
+    gstrMnuPrintPreview,
+    gstrMnuExportPdf,
+    gstrMnuCompareRadio,
     Count,
 };
 

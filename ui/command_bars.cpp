@@ -32,10 +32,39 @@ constexpr MenuItem kFileItems[] = {
     {"mnuFileSave", TextId::gstrMnuFileSave, "Ctrl+S", Command::SaveFile},
     {"mnuFileSaveAs", TextId::gstrMnuFileSaveAs, nullptr, Command::SaveAsFile},
 };
+constexpr MenuItem kExchangeItems[] = {
+    separator("FileSeparatorExchange"),
+    {"mnuImport", TextId::gstrMnuImport, nullptr, Command::Import},
+    {"mnuExport", TextId::gstrMnuExport, nullptr, Command::Export},
+    separator("FileSeparatorCompare"),
+    {"mnuCompareFile", TextId::gstrMnuCompareFile, nullptr, Command::CompareFile},
+    separator("FileSeparatorPrint"),
+    {"mnuPrint", TextId::gstrMnuPrint, "Ctrl+P", Command::Print},
+    {"mnuPrintPreview", TextId::gstrMnuPrintPreview, nullptr, Command::PrintPreview},
+    {"mnuExportPdf", TextId::gstrMnuExportPdf, nullptr, Command::ExportPdf},
+};
 constexpr MenuItem kExitItem{"mnuExit", TextId::gstrMnuExit, nullptr, Command::Exit};
+constexpr MenuItem kEditItems[] = {
+    {"mnuUndo", TextId::gstrMnuUndo, "Ctrl+Z", Command::Undo},
+    {"mnuRedo", TextId::gstrMnuRedo, "Ctrl+Y; Ctrl+Shift+Z", Command::Redo},
+    separator("EditSeparatorClipboard"),
+    {"mnuCut", TextId::gstrMnuCut, "Ctrl+X", Command::Cut},
+    {"mnuCopy", TextId::gstrMnuCopy, "Ctrl+C", Command::Copy},
+    {"mnuPaste", TextId::gstrMnuPaste, "Ctrl+V", Command::Paste},
+    {"mnuDelete", TextId::gstrMnuDelete, "Del", Command::Delete},
+    separator("EditSeparatorSelect"),
+    {"mnuSelectAll", TextId::gstrMnuSelectAll, "Ctrl+A", Command::SelectAll},
+    separator("EditSeparatorMove"),
+    {"mnuMoveUp", TextId::gstrMnuMoveUp, "Alt+Up", Command::MoveUp},
+    {"mnuMoveDown", TextId::gstrMnuMoveDown, "Alt+Down", Command::MoveDown},
+    {"mnuInsert", TextId::gstrMnuInsert, nullptr, Command::Insert},
+    {"mnuDeleteShift", TextId::gstrMnuDeleteShift, nullptr, Command::DeleteShift},
+};
 constexpr MenuItem kProgramItems[] = {
     {"mnuReadFre", TextId::gstrMnuReadFre, "Ctrl+R", Command::ReadFre},
     {"mnuWriteFre", TextId::gstrMnuWriteFre, "Ctrl+W", Command::WriteFre},
+    separator("ProgramSeparatorCompare"),
+    {"mnuCompareRadio", TextId::gstrMnuCompareRadio, nullptr, Command::CompareRadio},
 };
 constexpr MenuItem kSetItems[] = {
     {"mnuCommunicate", TextId::gstrMnuCommunicate, nullptr, Command::Communicate},
@@ -117,7 +146,8 @@ void CommandBars::buildMenus(QMainWindow& window) {
             QAction* action = addCommandItem(menu->addAction(QString()), item.command);
             action->setObjectName(QString::fromLatin1(item.name));
             if (item.shortcut)
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+                action->setShortcuts(
+                    QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
             captions_.append({action, item.caption});
         }
     };
@@ -129,6 +159,7 @@ void CommandBars::buildMenus(QMainWindow& window) {
 
     QMenu* file = addTopMenu(bar, "mnuFile", TextId::gstrMnuFile);
     addItems(file, kFileItems);
+    addItems(file, kExchangeItems);
     addSeparator(file, "ListSeparator01");
     for (int index = 0; index < kRecentFileEntries; ++index) {
         recentFiles_[index] = file->addAction(QStringLiteral("&%1").arg(index + 1));
@@ -139,6 +170,10 @@ void CommandBars::buildMenus(QMainWindow& window) {
     recentSeparator_->setVisible(false);
     addItems(file, {&kExitItem, 1});
     bar->addMenu(file);
+
+    QMenu* edit = addTopMenu(bar, "mnuEdit", TextId::gstrMnuEdit);
+    addItems(edit, kEditItems);
+    bar->addMenu(edit);
 
     QMenu* program = addTopMenu(bar, "mnuProgram", TextId::gstrMnuProgram);
     addItems(program, kProgramItems);
@@ -186,6 +221,14 @@ void CommandBars::onCommand(Command command, QObject* context, std::function<voi
         if (itemCommand == command)
             QObject::connect(action, &QAction::triggered, context, handler);
     }
+}
+
+QAction* CommandBars::action(Command command) const {
+    for (const auto& [itemCommand, action] : commandActions_) {
+        if (itemCommand == command)
+            return action;
+    }
+    return nullptr;
 }
 
 void CommandBars::retext(int language) {

@@ -29,6 +29,24 @@ enum class Command {
     LangSel1,
     HelpTopic,
     AboutSoft,
+    Undo,
+    Redo,
+    Cut,
+    Copy,
+    Paste,
+    Delete,
+    SelectAll,
+    MoveUp,
+    MoveDown,
+    Insert,
+    DeleteShift,
+    Import,
+    Export,
+    CompareFile,
+    CompareRadio,
+    Print,
+    PrintPreview,
+    ExportPdf,
 };
 
 inline constexpr int kRecentFileEntries = 10;
@@ -45,6 +63,8 @@ class CommandBars {
     void retext(int language);
     void checkLanguage(int language);
 
+    // The first menu item or toolbar button of `command`.
+    QAction* action(Command command) const;
     QAction* recentFile(int index) const { return recentFiles_.at(index); }
     QAction* recentSeparator() const { return recentSeparator_; }
     StatusPanels& status() { return status_; }

@@ -61,8 +61,11 @@ void FileCommands::NewFile() {
 
 void FileCommands::OpenFile() {
     const QString path = chooser_.chooseFileToOpen({kDataFileFilter, dialogStartPath(), {}});
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openPath(path);
+}
+
+void FileCommands::openPath(const QString& path) {
     if (!showFile(path, PromptIcon::Critical))
         return;
     window_.editor().ChannelEdit();

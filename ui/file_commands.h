@@ -21,6 +21,8 @@ class FileCommands {
 
     void NewFile();
     void OpenFile();
+    // Open without the dialog: a file named on the command line.
+    void openPath(const QString& path);
     void SaveFile();
     void SaveAsFile();
     void mnuRecentFile_Click(int index);

@@ -66,6 +66,10 @@ class frmMain : public QMainWindow {
     DialogRunner& dialogRunner() { return *dialogRunner_; }
     QMenu& gridMenu() { return *mnuDelAllData; }
 
+  signals:
+    // The interface texts were applied, in the language now in force.
+    void textsApplied();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

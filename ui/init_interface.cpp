@@ -199,6 +199,7 @@ void frmMain::InitInterFace() {
         showFilePath();
     status().setNotice(messages_.text(TextId::gstrReady));
     showChannels();
+    emit textsApplied();
 }
 
 void frmMain::applyBackgrounds() {

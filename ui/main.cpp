@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
 
@@ -15,6 +16,7 @@ namespace {
 struct Options {
     std::optional<int> language;
     bool demo = false;
+    QString file; // a data file to open once the window is up
 };
 
 // --help, --version and a mistyped option are answered before any window system is
@@ -33,12 +35,17 @@ Options parseOptions(int argc, char* argv[]) {
         QStringLiteral("demo"),
         QStringLiteral("Answer Read and Write with a virtual radio for this run."));
     parser.addOption(demoOption);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A data file (.dat) to open."),
+                                 QStringLiteral("[file]"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(application);
 
     Options options;
     options.demo = parser.isSet(demoOption);
+    if (!parser.positionalArguments().isEmpty())
+        options.file = parser.positionalArguments().constFirst();
     const QString language = parser.value(langOption);
     if (language == QLatin1String("en"))
         options.language = norvel::kEnglish;
@@ -79,6 +86,8 @@ int main(int argc, char* argv[]) {
          std::make_unique<norvel::SystemDesktopOpener>(), [] { QCoreApplication::exit(0); }});
     shell.startUp(options.language);
     window.show();
+    if (!options.file.isEmpty())
+        shell.fileCommands().openPath(QFileInfo(options.file).absoluteFilePath());
     const auto demoRadio = options.demo ? startDemoRadio(window, shell) : nullptr;
     return application.exec();
 }

@@ -17,7 +17,7 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
       seams_(std::move(seams)), unsaved_(window),
       files_(window, *seams_.chooser, unsaved_, programFolder_),
       radio_(window, *seams_.line, unsaved_, programFolder_),
-      shutDown_(window, unsaved_, programFolder_, seams_.endProgram) {
+      shutDown_(window, unsaved_, programFolder_, seams_.endProgram), edit_(window) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(window_, configFilePath()));
     connectCommands();
 }

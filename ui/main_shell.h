@@ -2,6 +2,7 @@
 
 #include "link/serial_line.h"
 #include "ui/desktop_opener.h"
+#include "ui/edit_commands.h"
 #include "ui/file_chooser.h"
 #include "ui/file_commands.h"
 #include "ui/radio_commands.h"
@@ -40,6 +41,7 @@ class MainShell {
     FileCommands& fileCommands() { return files_; }
     RadioCommands& radioCommands() { return radio_; }
     ShutDown& shutDown() { return shutDown_; }
+    EditCommands& editCommands() { return edit_; }
 
   private:
     void connectCommands();
@@ -52,6 +54,7 @@ class MainShell {
     FileCommands files_;
     RadioCommands radio_;
     ShutDown shutDown_;
+    EditCommands edit_;
 };
 
 } // namespace norvel

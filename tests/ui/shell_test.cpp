@@ -53,24 +53,42 @@ void ShellTest::menusHoldTheirItemsInOrder() {
     QStringList bar;
     for (QAction* action : ui.window().menuBar()->actions())
         bar << action->objectName() + '=' + action->text();
-    QCOMPARE(bar, QStringList({"mnuFile= &File ", "mnuProgram=&Program", "mnuSet= &Settings",
-                               "mnuHelp= &Help "}));
+    QCOMPARE(bar, QStringList({"mnuFile= &File ", "mnuEdit=&Edit", "mnuProgram=&Program",
+                               "mnuSet= &Settings", "mnuHelp= &Help "}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuFile"))),
              QStringList({"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs",
-                          "ListSeparator01", "mnuExit"}));
+                          "FileSeparatorExchange", "mnuImport", "mnuExport", "FileSeparatorCompare",
+                          "mnuCompareFile", "FileSeparatorPrint", "mnuPrint", "mnuPrintPreview",
+                          "mnuExportPdf", "ListSeparator01", "mnuExit"}));
+    QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuEdit"))),
+             QStringList({"mnuUndo", "mnuRedo", "EditSeparatorClipboard", "mnuCut", "mnuCopy",
+                          "mnuPaste", "mnuDelete", "EditSeparatorSelect", "mnuSelectAll",
+                          "EditSeparatorMove", "mnuMoveUp", "mnuMoveDown", "mnuInsert",
+                          "mnuDeleteShift"}));
+    QCOMPARE(
+        visibleItems(ui.find<QMenu>(QStringLiteral("mnuProgram"))),
+        QStringList({"mnuReadFre", "mnuWriteFre", "ProgramSeparatorCompare", "mnuCompareRadio"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuSet"))),
              QStringList({"mnuCommunicate", "ListSeparator5", "mnuLangSetting"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuHelp"))),
              QStringList({"mnuHelpTopic", "ListSeparator02", "mnuAboutSoft"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
-        {"mnuFileNew", "Ctrl+N"}, {"mnuFileOpen", "Ctrl+O"}, {"mnuFileSave", "Ctrl+S"},
-        {"mnuReadFre", "Ctrl+R"}, {"mnuWriteFre", "Ctrl+W"}, {"mnuHelpTopic", "F1"},
-        {"mnuFileSaveAs", ""},    {"mnuExit", ""},
+        {"mnuFileNew", "Ctrl+N"},  {"mnuFileOpen", "Ctrl+O"},
+        {"mnuFileSave", "Ctrl+S"}, {"mnuReadFre", "Ctrl+R"},
+        {"mnuWriteFre", "Ctrl+W"}, {"mnuHelpTopic", "F1"},
+        {"mnuFileSaveAs", ""},     {"mnuExit", ""},
+        {"mnuUndo", "Ctrl+Z"},     {"mnuCut", "Ctrl+X"},
+        {"mnuCopy", "Ctrl+C"},     {"mnuPaste", "Ctrl+V"},
+        {"mnuDelete", "Del"},      {"mnuSelectAll", "Ctrl+A"},
+        {"mnuMoveUp", "Alt+Up"},   {"mnuMoveDown", "Alt+Down"},
+        {"mnuPrint", "Ctrl+P"},
     };
     for (const auto& [name, keys] : shortcuts)
         QCOMPARE(ui.find<QAction>(QString::fromLatin1(name))->shortcut().toString(),
                  QString::fromLatin1(keys));
+    QCOMPARE(ui.find<QAction>(QStringLiteral("mnuRedo"))->shortcuts(),
+             QKeySequence::listFromString(QStringLiteral("Ctrl+Y; Ctrl+Shift+Z")));
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuRecentFile(9)"))->text(), QStringLiteral("&10"));
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuLangSel1"))->text(), QStringLiteral("&English"));
 }
