@@ -165,8 +165,7 @@ class ChirpImporter {
 
     // Encode and decode positions in the QT/DQT list.
     std::optional<std::pair<int, int>> squelchPositions(bool transmits) {
-        ChirpSquelch columns;
-        readSquelchColumns(columns);
+        const ChirpSquelch columns = readSquelchColumns(columns_, *row_);
         std::string reason;
         auto squelch = channelSquelchOf(columns, reason);
         if (!squelch) {
@@ -187,24 +186,9 @@ class ChirpImporter {
         return std::pair(*encode, *decode);
     }
 
-    void readSquelchColumns(ChirpSquelch& columns) const {
-        const auto take = [&](std::string& field, ChirpColumn column) {
-            field = columns_.text(*row_, column, field);
-        };
-        take(columns.toneMode, ChirpColumn::Tone);
-        take(columns.rToneFreq, ChirpColumn::rToneFreq);
-        take(columns.cToneFreq, ChirpColumn::cToneFreq);
-        take(columns.dtcsCode, ChirpColumn::DtcsCode);
-        take(columns.dtcsPolarity, ChirpColumn::DtcsPolarity);
-        // Older files have one code for both sides.
-        columns.rxDtcsCode = columns.dtcsCode;
-        take(columns.rxDtcsCode, ChirpColumn::RxDtcsCode);
-        take(columns.crossMode, ChirpColumn::CrossMode);
-    }
-
     bool modeIsHeld() {
         const std::string mode = columns_.text(*row_, ChirpColumn::Mode);
-        if (mode.empty() || mode == "FM" || mode == "NFM" || mode == "Auto") {
+        if (isModeHeld(mode)) {
             return true;
         }
         skip("mode " + mode + " cannot be held: the radio has FM (wide) and NFM (narrow) only");

@@ -48,19 +48,25 @@ std::string ChirpColumns::text(const CsvRecord& record, ChirpColumn column,
 }
 
 std::optional<RowFrequencies> readRowFrequencies(const ChirpColumns& columns,
-                                                 const CsvRecord& record, std::string& reason) {
+                                                 const CsvRecord& record, std::string& reason,
+                                                 ChirpFault* fault) {
     const std::string frequency = columns.text(record, ChirpColumn::Frequency);
     const std::string duplex = columns.text(record, ChirpColumn::Duplex);
     const std::string offsetText = columns.text(record, ChirpColumn::Offset, "0");
+    const auto refuse = [&](const char* column, const std::string& text, const char* what) {
+        reason = std::string(column) + " \"" + text + "\" " + what;
+        if (fault) {
+            *fault = {column, text};
+        }
+        return std::nullopt;
+    };
     const auto receive = megahertz(frequency);
     if (!receive) {
-        reason = "Frequency \"" + frequency + "\" is not a frequency in MHz";
-        return std::nullopt;
+        return refuse("Frequency", frequency, "is not a frequency in MHz");
     }
     const auto offset = megahertz(offsetText);
     if (!offset && !duplex.empty() && duplex != "off") {
-        reason = "Offset \"" + offsetText + "\" is not a frequency in MHz";
-        return std::nullopt;
+        return refuse("Offset", offsetText, "is not a frequency in MHz");
     }
     if (duplex.empty()) {
         return RowFrequencies{*receive, *receive};
@@ -74,8 +80,27 @@ std::optional<RowFrequencies> readRowFrequencies(const ChirpColumns& columns,
     if (duplex == "split") {
         return RowFrequencies{*receive, *offset};
     }
-    reason = "Duplex \"" + duplex + "\" is not one of \"\", +, -, split, off";
-    return std::nullopt;
+    return refuse("Duplex", duplex, "is not one of \"\", +, -, split, off");
+}
+
+ChirpSquelch readSquelchColumns(const ChirpColumns& columns, const CsvRecord& record) {
+    ChirpSquelch squelch;
+    const auto take = [&](std::string& field, ChirpColumn column) {
+        field = columns.text(record, column, field);
+    };
+    take(squelch.toneMode, ChirpColumn::Tone);
+    take(squelch.rToneFreq, ChirpColumn::rToneFreq);
+    take(squelch.cToneFreq, ChirpColumn::cToneFreq);
+    take(squelch.dtcsCode, ChirpColumn::DtcsCode);
+    take(squelch.dtcsPolarity, ChirpColumn::DtcsPolarity);
+    squelch.rxDtcsCode = squelch.dtcsCode;
+    take(squelch.rxDtcsCode, ChirpColumn::RxDtcsCode);
+    take(squelch.crossMode, ChirpColumn::CrossMode);
+    return squelch;
+}
+
+bool isModeHeld(std::string_view mode) {
+    return mode.empty() || mode == "FM" || mode == "NFM" || mode == "Auto";
 }
 
 } // namespace norvel

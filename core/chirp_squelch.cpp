@@ -87,8 +87,8 @@ std::string_view plainToneMode(const ChannelSquelch& squelch) {
 // Reads one side of a row; `reason` names the column at fault.
 class SideReader {
   public:
-    SideReader(const ChirpSquelch& columns, std::string& reason)
-        : columns_(columns), reason_(reason) {}
+    SideReader(const ChirpSquelch& columns, std::string& reason, ChirpFault* fault)
+        : columns_(columns), reason_(reason), fault_(fault) {}
 
     std::optional<SquelchCode> tone(const std::string& text, const char* column) const {
         const auto hz = readNumber(trimBlanks(text));
@@ -132,14 +132,23 @@ class SideReader {
                                   : dcs(columns_.rxDtcsCode, "RxDtcsCode", 1);
     }
 
+    // Names the column at fault for the caller; the reason is set apart.
+    std::nullopt_t blame(const char* column, const std::string& text) const {
+        if (fault_) {
+            *fault_ = {column, text};
+        }
+        return std::nullopt;
+    }
+
   private:
     std::nullopt_t refuse(const char* column, const std::string& text, const char* what) const {
         reason_ = std::string(column) + " \"" + text + "\" " + what;
-        return std::nullopt;
+        return blame(column, text);
     }
 
     const ChirpSquelch& columns_;
     std::string& reason_;
+    ChirpFault* fault_;
 };
 
 std::optional<ChannelSquelch> bothSides(const std::optional<SquelchCode>& encode,
@@ -182,8 +191,9 @@ ChirpSquelch chirpSquelchOf(const ChannelSquelch& squelch) {
     return columns;
 }
 
-std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns, std::string& reason) {
-    const SideReader read(columns, reason);
+std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns, std::string& reason,
+                                               ChirpFault* fault) {
+    const SideReader read(columns, reason, fault);
     const std::string_view mode = trimBlanks(columns.toneMode);
     if (mode.empty()) {
         return ChannelSquelch{};
@@ -205,17 +215,17 @@ std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns, std:
         const CrossMode* cross = crossModeNamed(trimBlanks(columns.crossMode));
         if (!cross) {
             reason = "cross mode \"" + columns.crossMode + "\" is not one CHIRP writes";
-            return std::nullopt;
+            return read.blame("CrossMode", columns.crossMode);
         }
         return bothSides(read.encode(cross->encode), read.decode(cross->decode));
     }
     if (mode == "TSQL-R" || mode == "DTCS-R") {
         reason = "tone mode " + std::string(mode) +
                  " (reverse squelch) cannot be held: the radio has no reverse squelch";
-        return std::nullopt;
+        return read.blame("Tone", columns.toneMode);
     }
     reason = "tone mode \"" + columns.toneMode + "\" is not one CHIRP writes";
-    return std::nullopt;
+    return read.blame("Tone", columns.toneMode);
 }
 
 } // namespace norvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/chirp_fault.h"
 #include "core/squelch_code.h"
 
 #include <optional>
@@ -28,8 +29,9 @@ struct ChannelSquelch {
 // The simplest tone mode that says it: "", Tone, TSQL, DTCS, or Cross with its cross mode.
 ChirpSquelch chirpSquelchOf(const ChannelSquelch& squelch);
 
-// The codes the columns stand for; nullopt with `reason` set for what the radio cannot do
-// (reverse squelch) and for values that are not CHIRP's.
-std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns, std::string& reason);
+// The codes the columns stand for; nullopt with `reason` (and `fault` when given) set for
+// what the radio cannot do (reverse squelch) and for values that are not CHIRP's.
+std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns, std::string& reason,
+                                               ChirpFault* fault = nullptr);
 
 } // namespace norvel

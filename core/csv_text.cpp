@@ -2,6 +2,8 @@
 
 #include "core/text_trim.h"
 
+#include <algorithm>
+
 namespace norvel {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class CsvReader {
   public:
-    explicit CsvReader(std::string_view text) : text_(text) {}
+    CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
     std::vector<CsvRecord> read() {
         for (at_ = 0; at_ < text_.size(); ++at_) {
@@ -36,12 +38,13 @@ class CsvReader {
     }
 
     void takePlain(char c) {
+        if (c == separator_) {
+            endField();
+            return;
+        }
         switch (c) {
         case '"':
             quoted_ = true;
-            break;
-        case ',':
-            endField();
             break;
         case '\r':
             if (at_ + 1 < text_.size() && text_[at_ + 1] == '\n') {
@@ -69,6 +72,7 @@ class CsvReader {
     }
 
     std::string_view text_;
+    char separator_;
     std::size_t at_ = 0;
     int line_ = 1;
     bool quoted_ = false;
@@ -77,27 +81,37 @@ class CsvReader {
     std::vector<CsvRecord> records_;
 };
 
-bool needsQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") != std::string_view::npos ||
+bool needsQuotes(std::string_view field, char separator) {
+    return field.find_first_of("\"\r\n") != std::string_view::npos ||
+           field.find(separator) != std::string_view::npos ||
            trimBlanks(field).size() != field.size();
 }
 
 } // namespace
 
-std::vector<CsvRecord> readCsv(std::string_view text) {
+std::vector<CsvRecord> readCsv(std::string_view text, char separator) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    return CsvReader(text).read();
+    return CsvReader(text, separator).read();
+}
+
+bool isBlankRecord(const CsvRecord& record) {
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const std::string& field) { return trimBlanks(field).empty(); });
 }
 
 std::string csvLine(const std::vector<std::string>& fields) {
+    return joinFields(fields, ',') + "\r\n";
+}
+
+std::string joinFields(const std::vector<std::string>& fields, char separator) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
-            line += ',';
+            line += separator;
         }
-        if (!needsQuotes(fields[i])) {
+        if (!needsQuotes(fields[i], separator)) {
             line += fields[i];
             continue;
         }
@@ -107,7 +121,7 @@ std::string csvLine(const std::vector<std::string>& fields) {
         }
         line += '"';
     }
-    return line + "\r\n";
+    return line;
 }
 
 } // namespace norvel

@@ -19,4 +19,39 @@ void DefaultParameter(FunctionSettings& settings, const FunctionSettings& defaul
     selectListPosition(settings.wideNarrow, defaults.wideNarrow, kWideNarrowItems);
 }
 
+namespace {
+
+struct SettingList {
+    int FunctionSettings::*member;
+    int itemCount;
+};
+
+// Indexed by FunctionSetting.
+constexpr std::array<SettingList, kFunctionSettings.size()> kSettingLists = {{
+    {&FunctionSettings::moniKey, kMoniKeyItems},
+    {&FunctionSettings::timeOut, kTimeOutItems},
+    {&FunctionSettings::sql, kSqlItems},
+    {&FunctionSettings::batSave, kBatSaveItems},
+    {&FunctionSettings::toneHint, kToneHintItems},
+    {&FunctionSettings::wideNarrow, kWideNarrowItems},
+}};
+
+const SettingList& listOf(FunctionSetting setting) {
+    return kSettingLists[static_cast<std::size_t>(setting)];
+}
+
+} // namespace
+
+int& settingPosition(FunctionSettings& settings, FunctionSetting setting) {
+    return settings.*listOf(setting).member;
+}
+
+int settingPosition(const FunctionSettings& settings, FunctionSetting setting) {
+    return settings.*listOf(setting).member;
+}
+
+int settingItemCount(FunctionSetting setting) {
+    return listOf(setting).itemCount;
+}
+
 } // namespace norvel

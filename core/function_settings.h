@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace norvel {
 
 // The radio-wide settings are list positions; -1 means nothing selected.
@@ -31,5 +33,18 @@ bool selectListPosition(int& position, int value, int itemCount);
 // squelch, battery save, beep tone, wide/narrow. A default outside its list is refused
 // (that position keeps its value) and the others are still applied.
 void DefaultParameter(FunctionSettings& settings, const FunctionSettings& defaults);
+
+// One of the six settings, in the order the window lists them.
+enum class FunctionSetting { MoniKey, TimeOut, Sql, BatSave, ToneHint, WideNarrow };
+inline constexpr std::array<FunctionSetting, 6> kFunctionSettings = {
+    FunctionSetting::MoniKey, FunctionSetting::TimeOut,  FunctionSetting::Sql,
+    FunctionSetting::BatSave, FunctionSetting::ToneHint, FunctionSetting::WideNarrow};
+
+// The position `settings` holds for `setting`.
+int& settingPosition(FunctionSettings& settings, FunctionSetting setting);
+int settingPosition(const FunctionSettings& settings, FunctionSetting setting);
+
+// The number of items of the setting's list.
+int settingItemCount(FunctionSetting setting);
 
 } // namespace norvel

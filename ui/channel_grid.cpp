@@ -1,6 +1,6 @@
 #include "ui/channel_grid.h"
 
-#include "core/number_text.h"
+#include "core/programming_texts.h"
 #include "ui/channel_grid_widget.h"
 #include "ui/messenger.h"
 #include "ui/widget_helpers.h"
@@ -11,27 +11,8 @@ namespace {
 
 QString cellText(const ChannelRow& row, int field, const WindowSettings& settings,
                  const Messenger& texts) {
-    const double value = row[field];
-    switch (field) {
-    case ReceFre:
-    case TransFre:
-        return value == kNotSet ? QString() : QString::fromStdString(formatFrequency(value));
-    case ReceQT:
-    case TransQT:
-        if (value == 0)
-            return texts.text(TextId::gstrNone);
-        if (value >= 1 && value <= kQtDqtLast && value == static_cast<int>(value))
-            return QString::fromStdString(
-                settings.catalogue.qtdqt.shows[static_cast<std::size_t>(value)]);
-        return {};
-    case ForbidTrans:
-    case Shift:
-        if (value == 0 || value == 1)
-            return texts.text(value == 1 ? TextId::gstrYes : TextId::gstrNo);
-        return {};
-    default:
-        return {};
-    }
+    return QString::fromStdString(channelFieldText(row, static_cast<Field>(field),
+                                                   settings.catalogue.qtdqt, texts.textLanguage()));
 }
 
 } // namespace
@@ -44,8 +25,7 @@ void showChannels(ChannelGridWidget& grid, const Programming& programming,
         grid.setRowBackground(
             channel, colourFromBgr(inUse ? settings.colours.textText : settings.colours.text));
         for (int field = 0; field < kFieldCount; ++field)
-            grid.setCellText(field, channel,
-                             inUse ? cellText(row, field, settings, texts) : QString());
+            grid.setCellText(field, channel, cellText(row, field, settings, texts));
         for (Field field : {ReceFre, TransFre}) {
             const double frequency = inUse ? row[field] : kNotSet;
             grid.setCellTextColour(

@@ -36,5 +36,15 @@ TEST(CsvLine, QuotesOnlyWhatNeedsItAndReadsBack) {
     EXPECT_EQ(readCsv(line)[0].fields, fields);
 }
 
+TEST(JoinFields, TabSeparatedTextQuotesTabsAndReadsBack) {
+    const Fields fields = {"a,b", "tab\there", "say \"hi\"", ""};
+    const std::string line = joinFields(fields, '\t');
+    EXPECT_EQ(line, "a,b\t\"tab\there\"\t\"say \"\"hi\"\"\"\t");
+    const auto records = readCsv(line + "\nx\ty\n", '\t');
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields, fields);
+    EXPECT_EQ(records[1].fields, (Fields{"x", "y"}));
+}
+
 } // namespace
 } // namespace norvel
