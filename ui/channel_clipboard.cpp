@@ -34,8 +34,8 @@ void copyChannels(const frmMain& window, const ChannelRows& rows) {
         copied.push_back(window.document().programming().channels[channel]);
     auto* data = new QMimeData;
     data->setData(kMimeType, bytesOf(channelsAsMime(copied)));
-    data->setText(QString::fromStdString(channelsAsText(
-        copied, window.settings().catalogue.qtdqt, window.settings().language)));
+    data->setText(QString::fromStdString(
+        channelsAsText(copied, window.settings().catalogue.qtdqt, window.settings().language)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -44,10 +44,9 @@ std::optional<std::vector<ChannelRow>> channelsToPaste(frmMain& window, int firs
     const std::optional<PasteContext> context = pasteContext(window, first);
     if (!data || !context)
         return std::nullopt;
-    const PasteResult result =
-        data->hasFormat(kMimeType)
-            ? pasteFromMime(data->data(kMimeType).toStdString(), *context)
-            : pasteFromText(data->text().toStdString(), *context);
+    const PasteResult result = data->hasFormat(kMimeType)
+                                   ? pasteFromMime(data->data(kMimeType).toStdString(), *context)
+                                   : pasteFromText(data->text().toStdString(), *context);
     if (!result.ok()) {
         window.messages().inform(QString::fromStdString(pasteFailureMessage(
                                      result.failures, window.settings().language)),

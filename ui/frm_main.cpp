@@ -112,7 +112,6 @@ void frmMain::showTitle() {
         settings_.language == kChinese ? settings_.titles.chsTitle : settings_.titles.engTitle;
     const bool modified = document_.isModified();
     setWindowTitle(title);
-    setWindowModified(modified);
     if (QWindow* shown = windowHandle())
         shown->setTitle(modified ? title + QStringLiteral(" *") : title);
 }

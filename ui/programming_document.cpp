@@ -37,7 +37,8 @@ class DocumentStep : public QUndoCommand {
 
 QString stepText(const StepName& name, int language) {
     const TextId id = name.number == 1 ? name.one : name.many;
-    return QString::fromUtf8(interfaceText(id, language)).arg(name.number);
+    const QString text = QString::fromUtf8(interfaceText(id, language));
+    return text.contains(QLatin1String("%1")) ? text.arg(name.number) : text;
 }
 
 ProgrammingDocument::ProgrammingDocument(QObject* parent) : QObject(parent) {

@@ -1,5 +1,4 @@
-#include "fake_line.h"
-#include "tools/radio_sim/virtual_radio.h"
+#include "radio_session_fixture.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -12,50 +11,12 @@
 
 using namespace norvel;
 using namespace norvel::test;
-using norvel::testing::FakeLine;
 
 namespace {
 
 const QString kCommunicating = QStringLiteral("Communicating,wait a minute    ");
 const QString kSuccess = QStringLiteral("Communication success");
 const QString kFailure = QStringLiteral("Communication failed");
-
-// A radio at the far end of an in-process line: sessions run on a virtual clock.
-struct FakeRadio {
-    explicit FakeRadio(sim::RadioFaults faults = {}) : radio(faults) {}
-    sim::VirtualRadio radio;
-    FakeLine line{[this](const QByteArray& request) { return radio.receive(request); }};
-};
-
-// What the communication dialog showed while its button ran the session.
-struct SessionSeen {
-    QList<int> barValues;
-    bool openAfter = false;
-    int barAfter = -1;
-    QString button;
-};
-
-std::function<void(QDialog&)> pressReadWrite(SessionSeen& seen) {
-    return [&seen](QDialog& dialog) {
-        dialog.show();
-        auto* bar = dialog.findChild<QProgressBar*>(QStringLiteral("prgCommunicate"));
-        QObject::connect(bar, &QProgressBar::valueChanged,
-                         [&seen](int value) { seen.barValues << value; });
-        auto* button = dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"));
-        seen.button = button->text();
-        QTest::mouseClick(button, Qt::LeftButton);
-        seen.openAfter = dialog.isVisible();
-        seen.barAfter = bar->value();
-        dialog.hide();
-    };
-}
-
-SessionSeen runSession(UiWindow& ui, const char* command) {
-    SessionSeen seen;
-    ui.dialogs().steps.append(pressReadWrite(seen));
-    ui.trigger(command);
-    return seen;
-}
 
 QList<int> countingUpTo(int last) {
     QList<int> values;
