@@ -27,11 +27,6 @@ std::string valueText(const ProgrammingDifference& difference, const Programming
                             language);
 }
 
-// An empty cell reads as nothing at all in a list; say so.
-std::string shown(std::string text, int language) {
-    return text.empty() ? std::string(interfaceText(TextId::gstrCmpEmpty, language)) : text;
-}
-
 } // namespace
 
 DifferenceTexts describeDifference(const ProgrammingDifference& difference, const Programming& mine,
@@ -52,8 +47,8 @@ DifferenceTexts describeDifference(const ProgrammingDifference& difference, cons
         texts.field = channelFieldName(difference.field, language);
         break;
     }
-    texts.mine = shown(valueText(difference, mine, catalogue, language), language);
-    texts.other = shown(valueText(difference, other, catalogue, language), language);
+    texts.mine = valueText(difference, mine, catalogue, language);
+    texts.other = valueText(difference, other, catalogue, language);
     return texts;
 }
 

@@ -11,7 +11,7 @@ namespace norvel {
 struct DifferenceTexts {
     std::string where; // "Channel 5", "Function Set" or "Model Select"
     std::string field; // "RX Freq.", "Moni Key" or "Model Type"
-    std::string mine;  // each value as the grid or its list shows it; "(empty)" for nothing
+    std::string mine;  // each value as the grid or its list shows it, empty for nothing
     std::string other;
 };
 

@@ -162,10 +162,11 @@ class CompareDialogTest : public QObject {
         frmCompare dialog(sides.mine, sides.mine, kNames, kCatalogue, kChinese, 0xCADCEC);
         run(dialog, [](QDialog& shown) {
             QCOMPARE(shown.findChild<QLabel*>(QStringLiteral("lblSummary"))->text(),
-                     QStringLiteral("两者没有不同之处。"));
+                     QStringLiteral("“This programming”与“radio.dat”没有不同之处。"));
             QVERIFY(!list(shown)->isVisible());
-            QVERIFY(!button(shown, "cmdCopyText")->isEnabled());
-            QVERIFY(!button(shown, "cmdTakeOther")->isEnabled());
+            QVERIFY(!button(shown, "cmdCopyText")->isVisible());
+            QVERIFY(!button(shown, "cmdTakeOther")->isVisible());
+            QVERIFY(button(shown, "cmdClose")->isVisible());
         });
     }
 };

@@ -40,7 +40,11 @@ frmCompare::frmCompare(const Programming& mine, const Programming& other, const 
     fillDifferences(mine, other, catalogue);
     applyLanguage(sides);
     applyBackground(colorFull);
-    resize(680, 440);
+    if (differences_.empty()) {
+        setMinimumWidth(360);
+        adjustSize();
+    } else
+        resize(680, 440);
 }
 
 void frmCompare::buildLayout() {
@@ -53,7 +57,12 @@ void frmCompare::buildLayout() {
     lstDifferences->setUniformRowHeights(true);
     lstDifferences->setAlternatingRowColors(true);
     lstDifferences->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstDifferences->header()->setSectionsMovable(false);
+    QHeaderView* header = lstDifferences->header();
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionResizeMode(3, QHeaderView::Stretch);
 
     cmdCopyText = button("cmdCopyText", this);
     cmdTakeOther = button("cmdTakeOther", this);
@@ -76,6 +85,16 @@ void frmCompare::buildLayout() {
     column->addLayout(buttons);
 }
 
+// An empty cell would read as nothing at all in a list: it says so, in grey.
+void frmCompare::showValue(QTreeWidgetItem* item, int column, const std::string& value) const {
+    if (!value.empty()) {
+        item->setText(column, QString::fromStdString(value));
+        return;
+    }
+    item->setText(column, text(TextId::gstrCmpEmpty, language_));
+    item->setForeground(column, palette().color(QPalette::Disabled, QPalette::Text));
+}
+
 // Each row keeps its position in differences_, so the selection maps back to them.
 void frmCompare::fillDifferences(const Programming& mine, const Programming& other,
                                  const Catalogue& catalogue) {
@@ -86,13 +105,15 @@ void frmCompare::fillDifferences(const Programming& mine, const Programming& oth
         auto* item = new QTreeWidgetItem(lstDifferences);
         item->setText(0, QString::fromStdString(texts.where));
         item->setText(1, QString::fromStdString(texts.field));
-        item->setText(2, QString::fromStdString(texts.mine));
-        item->setText(3, QString::fromStdString(texts.other));
+        showValue(item, 2, texts.mine);
+        showValue(item, 3, texts.other);
         item->setData(0, Qt::UserRole, static_cast<int>(at));
     }
+    // With nothing to list, copy or take, only the message and Close remain.
     const bool same = differences_.empty();
-    lstDifferences->setVisible(!same);
-    cmdCopyText->setEnabled(!same);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lstDifferences, cmdCopyText, cmdTakeOther})
+        control->setVisible(!same);
     cmdTakeOther->setEnabled(false);
 }
 
@@ -102,7 +123,7 @@ void frmCompare::applyLanguage(const CompareSides& sides) {
                                      text(TextId::gstrCmpField, language_), sides.mine,
                                      sides.other});
     lblSummary->setText(differences_.empty()
-                            ? text(TextId::gstrCmpSame, language_)
+                            ? text(TextId::gstrCmpSame, language_).arg(sides.mine, sides.other)
                             : text(TextId::gstrCmpCount, language_).arg(differences_.size()));
     cmdCopyText->setText(text(TextId::gstrCmpCopyText, language_));
     cmdTakeOther->setText(text(TextId::gstrCmpTakeOther, language_));
@@ -110,8 +131,6 @@ void frmCompare::applyLanguage(const CompareSides& sides) {
     QFont dialogFont = font();
     dialogFont.setFamily(language_ == kEnglish ? gstrFontEng : gstrFontChs);
     setFont(dialogFont);
-    for (int column = 0; column < lstDifferences->columnCount(); ++column)
-        lstDifferences->resizeColumnToContents(column);
 }
 
 void frmCompare::applyBackground(std::uint32_t colorFull) {

@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace norvel {
 
@@ -42,6 +43,7 @@ class frmCompare : public QDialog {
     void buildLayout();
     void fillDifferences(const Programming& mine, const Programming& other,
                          const Catalogue& catalogue);
+    void showValue(QTreeWidgetItem* item, int column, const std::string& value) const;
     void applyLanguage(const CompareSides& sides);
     void applyBackground(std::uint32_t colorFull);
     void cmdCopyText_Click();
