@@ -52,11 +52,14 @@ struct PasteResult {
     bool ok() const { return failures.empty(); }
 };
 
-// Text from a spreadsheet or an editor: the grid's columns with English or Chinese values
-// (tab-separated, an optional heading row in either language, trailing columns may be left
-// out), or CHIRP's CSV columns with their header, comma- or tab-separated. Every value
-// passes the checks typed input passes: the model's band, the 12.5 kHz raster (a frequency
-// off the raster fails its row), the QT/DQT list. Any text is safe to pass.
+// Text from a spreadsheet or an editor, a row per channel from the first one on:
+// - the grid's columns, tab-separated, with English or Chinese values and an optional
+//   heading row in either language; trailing columns may be left out, a row of empty cells
+//   empties its channel, and the shift (no column of its own) is off;
+// - CHIRP's CSV columns with their header, comma- or tab-separated; Location is not used.
+// Every value passes the checks typed input passes: the model's band, the 12.5 kHz raster
+// (a frequency off the raster fails its row rather than being snapped), the QT/DQT list.
+// Any text is safe to pass.
 PasteResult pasteFromText(std::string_view text, const PasteContext& context);
 
 // Rows of Norvel's own format, through the same checks as text.

@@ -25,7 +25,7 @@ class ChirpRowReader {
         : columns_(columns), check_(check), codes_(check.context().qtdqt) {}
 
     PastedRow read(const CsvRecord& record) {
-        row_ = PastedRow{record.line, emptyChannelTable()[0], {}};
+        row_ = PastedRow{record.line, emptyChannelRow(), {}};
         record_ = &record;
         ChirpFault fault;
         std::string ignored;

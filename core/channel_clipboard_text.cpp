@@ -4,11 +4,11 @@
 #include "core/paste_check.h"
 #include "core/programming_texts.h"
 #include "core/squelch_code.h"
+#include "core/text_case.h"
 #include "core/text_trim.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace norvel {
 
@@ -17,17 +17,10 @@ namespace {
 // The grid's visible columns, in its order.
 constexpr std::array<Field, 5> kTextColumns = {ReceFre, TransFre, ReceQT, TransQT, ForbidTrans};
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // Whether `value` is the text `id` in either language.
 bool isTextOf(std::string_view value, TextId id) {
-    return sameIgnoringCase(value, interfaceText(id, kChinese)) ||
-           sameIgnoringCase(value, interfaceText(id, kEnglish));
+    return equalsIgnoringCase(value, interfaceText(id, kChinese)) ||
+           equalsIgnoringCase(value, interfaceText(id, kEnglish));
 }
 
 // Reads one line of the grid's columns into a channel row.
@@ -37,7 +30,7 @@ class GridRowReader {
         : check_(check), codes_(check.context().qtdqt) {}
 
     PastedRow read(const CsvRecord& record) {
-        row_ = PastedRow{record.line, emptyChannelTable()[0], {}};
+        row_ = PastedRow{record.line, emptyChannelRow(), {}};
         cells_.fill({});
         const std::size_t used = std::min(record.fields.size(), cells_.size());
         for (std::size_t at = 0; at < used; ++at) {
@@ -100,7 +93,7 @@ class GridRowReader {
     std::optional<int> positionOf(std::string_view text) const {
         const auto& shows = check_.context().qtdqt.shows;
         const auto shown = std::find_if(shows.begin() + 1, shows.end(), [&](const std::string& s) {
-            return sameIgnoringCase(s, text);
+            return equalsIgnoringCase(s, text);
         });
         if (shown != shows.end()) {
             return static_cast<int>(shown - shows.begin());

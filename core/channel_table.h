@@ -27,6 +27,13 @@ inline constexpr double kFreStepMHz = 0.0125;
 
 void InitChannelParameter(ChannelTable& table);
 
+// A row with every field not set: a channel not in use.
+inline ChannelRow emptyChannelRow() {
+    ChannelRow row;
+    row.fill(kNotSet);
+    return row;
+}
+
 // A table with every cell not set, for initialising members.
 inline ChannelTable emptyChannelTable() {
     ChannelTable table;

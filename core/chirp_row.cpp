@@ -1,22 +1,14 @@
 #include "core/chirp_row.h"
 
 #include "core/number_text.h"
+#include "core/text_case.h"
 #include "core/text_trim.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace norvel {
 
 namespace {
-
-bool sameWordIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 std::optional<double> megahertz(const std::string& text) {
     const auto value = readNumber(text);
@@ -31,7 +23,7 @@ ChirpColumns::ChirpColumns(const std::vector<std::string>& header) {
     for (std::size_t at = header.size(); at-- > 0;) {
         const std::string_view name = trimBlanks(header[at]);
         for (std::size_t c = 0; c < kChirpColumnNames.size(); ++c) {
-            if (sameWordIgnoringCase(name, kChirpColumnNames[c])) {
+            if (equalsIgnoringCase(name, kChirpColumnNames[c])) {
                 index_[c] = int(at);
             }
         }

@@ -67,7 +67,7 @@ PasteResult PasteCheck::finish(std::vector<PastedRow> rows) const {
 
 void PasteCheck::check(PastedRow& row) const {
     if (!isChannelInUse(row.channel)) {
-        row.channel = emptyChannelTable()[0];
+        row.channel = emptyChannelRow();
         return;
     }
     // A simplex channel's transmit frequency passes or fails with its receive frequency.

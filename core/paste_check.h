@@ -14,7 +14,7 @@ namespace norvel {
 // A row on its way from the clipboard to a channel.
 struct PastedRow {
     int line = 0; // as the user sees it
-    ChannelRow channel = emptyChannelTable()[0];
+    ChannelRow channel = emptyChannelRow();
     std::multimap<int, std::string> reasons; // by column: why it cannot be taken
 
     // `column` is the field at fault; kFieldCount for the row as a whole.

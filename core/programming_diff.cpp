@@ -12,7 +12,7 @@ constexpr Field kComparedFields[] = {ReceFre, TransFre, ReceQT, TransQT, ForbidT
 
 // Fields 6 and 7 are reserved and never reach the radio.
 ChannelRow comparedRow(const ChannelRow& row) {
-    return isChannelInUse(row) ? row : emptyChannelTable()[0];
+    return isChannelInUse(row) ? row : emptyChannelRow();
 }
 
 bool sameValue(const ChannelRow& a, const ChannelRow& b, Field field) {

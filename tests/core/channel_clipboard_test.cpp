@@ -13,7 +13,7 @@ using Rows = std::vector<ChannelRow>;
 const Catalogue kCatalogue = testing::sampleCatalogue();
 const RadioModel& kModel450 = kCatalogue.models[0];
 const RadioModel& kModel446 = kCatalogue.models[1];
-const ChannelRow kEmpty = emptyChannelTable()[0];
+const ChannelRow kEmpty = emptyChannelRow();
 
 // In the sample list position 1 is 67.0 Hz, 3 is 76.0 Hz, 45 is D005N and 123 is D100I.
 const Rows kRows = {

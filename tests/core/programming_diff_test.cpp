@@ -37,8 +37,8 @@ Sides twoSides() {
     other.settings.sql = 7;
     other.settings.wideNarrow = 0;
     other.channels[2] = {451, 456, 45, 3, 0, 0, -1, -1};
-    other.channels[3] = emptyChannelTable()[0];
-    other.channels[5] = emptyChannelTable()[0];
+    other.channels[3] = emptyChannelRow();
+    other.channels[5] = emptyChannelRow();
     other.channels[7] = {450.01250000001, 450.0125, 0, 0, 0, 0, 6, 7}; // the same to 10 Hz
     other.channels[9] = {460, 460, 0, 0, 0, 0, -1, -1};
     return sides;
@@ -93,7 +93,7 @@ TEST(TakeOtherValues, TakesOnlyTheChosenValueAndWhatGoesWithIt) {
          {451, 456, 45, 3, 0, 0, -1, -1}},
         {"an encode alone", channelField(2, TransQT), 2, {451, -1, 45, 3, 0, 0, -1, -1}},
         {"any field of a channel the other side does not use empties it",
-         channelField(3, ForbidTrans), 3, emptyChannelTable()[0]},
+         channelField(3, ForbidTrans), 3, emptyChannelRow()},
         {"any field of a channel only the other side uses brings the whole channel",
          channelField(9, Shift),
          9,

@@ -3,6 +3,7 @@
 // Usage: ui_screenshots OUTPUT_DIR
 #include "ui/demo_radio.h"
 #include "ui/dialogs/frm_commun.h"
+#include "ui/dialogs/frm_compare.h"
 #include "ui/dialogs/frm_sel_lang.h"
 #include "ui/dialogs/frm_tool_com.h"
 #include "ui_fixture.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace norvel;
 using namespace norvel::test;
@@ -72,6 +74,36 @@ void saveDialogs(int language, const QDir& output) {
     communication.grab().save(output.filePath(QStringLiteral("commun-dialog-%1.png").arg(suffix)));
 }
 
+// The window's channels against a radio that differs in a few values, two rows selected.
+void saveCompareDialog(int language, const QDir& output) {
+    UiWindow ui({.language = language});
+    fillChannels(ui);
+    const Programming mine = ui.window().currentProgramming();
+    Programming radio = mine;
+    radio.settings.sql = 3;
+    radio.settings.timeOut = 0;
+    radio.channels[1][ReceQT] = 20;
+    radio.channels[2] = emptyChannelTable()[0];
+    radio.channels[6] = {455.0, 460.0, 0, 14, 1, 0, -1, -1};
+    const auto text = [language](TextId id) {
+        return QString::fromUtf8(interfaceText(id, language));
+    };
+    frmCompare dialog(mine, radio,
+                      {text(TextId::gstrCmpThisProgramming), text(TextId::gstrCmpRadio)},
+                      ui.window().catalogue(), language, 0xD8DBE4);
+    dialog.show();
+    auto* differences = dialog.findChild<QTreeWidget*>(QStringLiteral("lstDifferences"));
+    differences->topLevelItem(1)->setSelected(true);
+    differences->topLevelItem(3)->setSelected(true);
+    const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+    dialog.grab().save(output.filePath(QStringLiteral("compare-dialog-%1.png").arg(suffix)));
+    frmCompare same(mine, mine,
+                    {text(TextId::gstrCmpThisProgramming), QStringLiteral("fleet A.dat")},
+                    ui.window().catalogue(), language, 0xD8DBE4);
+    same.show();
+    same.grab().save(output.filePath(QStringLiteral("compare-same-%1.png").arg(suffix)));
+}
+
 // The window after reading the demo radio, as a user of --demo sees it.
 void saveDemoRead(const QDir& output) {
     UiWindow ui({.language = kEnglish});
@@ -105,6 +137,8 @@ int main(int argc, char* argv[]) {
     }
     saveDialogs(kChinese, output);
     saveDialogs(kEnglish, output);
+    saveCompareDialog(kChinese, output);
+    saveCompareDialog(kEnglish, output);
     saveDemoRead(output);
     frmSelLang dialog(0xD8DBE4);
     dialog.grab().save(output.filePath(QStringLiteral("language-dialog.png")));
