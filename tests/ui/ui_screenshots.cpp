@@ -78,7 +78,7 @@ void saveDialogs(int language, const QDir& output) {
 void saveCompareDialog(int language, const QDir& output) {
     UiWindow ui({.language = language});
     fillChannels(ui);
-    const Programming mine = ui.window().currentProgramming();
+    const Programming mine = ui.window().document().programming();
     Programming radio = mine;
     radio.settings.sql = 3;
     radio.settings.timeOut = 0;
@@ -90,7 +90,7 @@ void saveCompareDialog(int language, const QDir& output) {
     };
     frmCompare dialog(mine, radio,
                       {text(TextId::gstrCmpThisProgramming), text(TextId::gstrCmpRadio)},
-                      ui.window().catalogue(), language, 0xD8DBE4);
+                      ui.window().settings().catalogue, language, 0xD8DBE4);
     dialog.show();
     auto* differences = dialog.findChild<QTreeWidget*>(QStringLiteral("lstDifferences"));
     differences->topLevelItem(1)->setSelected(true);
@@ -99,7 +99,7 @@ void saveCompareDialog(int language, const QDir& output) {
     dialog.grab().save(output.filePath(QStringLiteral("compare-dialog-%1.png").arg(suffix)));
     frmCompare same(mine, mine,
                     {text(TextId::gstrCmpThisProgramming), QStringLiteral("fleet A.dat")},
-                    ui.window().catalogue(), language, 0xD8DBE4);
+                    ui.window().settings().catalogue, language, 0xD8DBE4);
     same.show();
     same.grab().save(output.filePath(QStringLiteral("compare-same-%1.png").arg(suffix)));
 }
