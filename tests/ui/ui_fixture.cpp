@@ -49,21 +49,6 @@ class CountingSettingsStore : public SettingsStore {
     std::unique_ptr<SettingsStore> store_;
 };
 
-class ScriptedDialogRunner : public DialogRunner {
-  public:
-    explicit ScriptedDialogRunner(std::shared_ptr<DialogScript> script)
-        : script_(std::move(script)) {}
-    int run(QDialog& dialog) override {
-        script_->shown.append(dialog.objectName());
-        if (!script_->steps.isEmpty())
-            script_->steps.takeFirst()(dialog);
-        return dialog.result();
-    }
-
-  private:
-    std::shared_ptr<DialogScript> script_;
-};
-
 // Lends the test's line to the window, which would otherwise own it.
 class BorrowedLine : public SerialLine {
   public:
@@ -132,6 +117,13 @@ void writeTestSettings(const QString& home, const TestConfig& config) {
 }
 
 } // namespace
+
+int ScriptedDialogRunner::run(QDialog& dialog) {
+    script_->shown.append(dialog.objectName());
+    if (!script_->steps.isEmpty())
+        script_->steps.takeFirst()(dialog);
+    return dialog.result();
+}
 
 QString testModelSection() {
     return QStringLiteral("[Model]\nModCnt=3\n"

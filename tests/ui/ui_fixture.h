@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialog_runner.h"
 #include "ui/file_chooser.h"
 #include "ui/frm_main.h"
 #include "ui/main_shell.h"
@@ -35,6 +36,17 @@ struct PromptScript {
 struct DialogScript {
     QList<std::function<void(QDialog&)>> steps;
     QStringList shown; // objectNames of the dialogs run
+};
+
+// Runs each dialog by the next step of its script instead of its event loop.
+class ScriptedDialogRunner : public DialogRunner {
+  public:
+    explicit ScriptedDialogRunner(std::shared_ptr<DialogScript> script)
+        : script_(std::move(script)) {}
+    int run(QDialog& dialog) override;
+
+  private:
+    std::shared_ptr<DialogScript> script_;
 };
 
 // Answers of the open and save dialogs, taken in order; none left means Cancel.
