@@ -197,7 +197,7 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrImportChanged, "已更改", "Changed"},
     {TextId::gstrImportNote, "说明", "Note"},
     {TextId::gstrImportSummary, "导入后将使用 %1 个信道；跳过 %2 行，更改 %3 行。",
-     "%1 channels will be in use; %2 rows skipped, %3 rows changed."},
+     "Channels in use after the import: %1. Rows skipped: %2. Rows changed: %3."},
     {TextId::gstrImportAsWritten, "每一行都按原样导入。", "Every row is taken as written."},
     {TextId::gstrImportNothing, "对讲机无法容纳文件中的任何一行，没有可应用的内容。",
      "The radio can hold none of the rows, so there is nothing to apply."},

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace norvel {
 namespace {
@@ -74,7 +75,20 @@ frmImportReport::frmImportReport(const CsvImport& import, const QString& source,
         showIssues(import);
         showSummary(import);
     }
-    resize(grdImportReport->isHidden() ? sizeHint().expandedTo(QSize(480, 0)) : QSize(760, 420));
+    fitToReport();
+}
+
+// Room for the report's rows, up to a dozen before it scrolls.
+void frmImportReport::fitToReport() {
+    constexpr int kFewestRows = 4;
+    constexpr int kMostRows = 12;
+    if (!grdImportReport->isHidden()) {
+        const int rows = std::clamp(grdImportReport->topLevelItemCount(), kFewestRows, kMostRows);
+        grdImportReport->setMinimumHeight(grdImportReport->header()->sizeHint().height() +
+                                          rows * grdImportReport->sizeHintForRow(0) +
+                                          2 * grdImportReport->frameWidth());
+    }
+    resize(sizeHint().expandedTo(QSize(grdImportReport->isHidden() ? 480 : 760, 0)));
 }
 
 void frmImportReport::buildLayout() {

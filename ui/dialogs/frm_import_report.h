@@ -31,6 +31,7 @@ class frmImportReport : public QDialog {
     void showIssues(const CsvImport& import);
     void showSummary(const CsvImport& import);
     void offerOnlyClose();
+    void fitToReport();
 
     int language_;
     QLabel* lblImportSource = nullptr;

@@ -5,7 +5,9 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 namespace norvel {
@@ -52,9 +54,13 @@ QString bareLabel(const QString& label) {
     return bare;
 }
 
-bool isEmptyChannel(const QStringList& cells) {
-    return std::all_of(cells.begin() + 1, cells.end(),
-                       [](const QString& cell) { return cell.isEmpty(); });
+// Only the number of an unused channel is shown, and quieter.
+QColor cellColour(const QStringList& cells, qsizetype column) {
+    if (column > 0)
+        return kInk;
+    const bool inUse = std::any_of(cells.begin() + 1, cells.end(),
+                                   [](const QString& cell) { return !cell.isEmpty(); });
+    return inUse ? kAccent : kMuted;
 }
 
 // Lays the sheet out in points; draws in the device pixels of the painter.
@@ -76,7 +82,7 @@ class SheetPainter {
     QString label(TextId id) const { return bareLabel(uiText(id, sheet_.language)); }
 
     // Latin letters and digits in the Latin font in both languages, as Chinese documents
-    // set them: the CJK font's digits beside Latin letters are glyphs a PDF cannot map
+    // set them: the Chinese font's digits beside Latin letters are glyphs a PDF cannot map
     // back to text.
     static QFont font(qreal points, bool bold = false) {
         QFont font;
@@ -86,18 +92,32 @@ class SheetPainter {
         return font;
     }
 
-    QRectF device(qreal x, qreal y, qreal width, qreal height) const {
-        return {x * pt_, y * pt_, width * pt_, height * pt_};
-    }
+    QRectF device(const QRectF& box) const { return {box.topLeft() * pt_, box.size() * pt_}; }
 
-    void text(const QRectF& box, int flags, const QString& text, const QFont& font,
+    // One line in `box`, elided to fit. Texts of a row share the Latin font's baseline,
+    // whether or not they hold Chinese, whose taller font would centre them lower.
+    void text(const QRectF& box, Qt::Alignment align, const QString& words, const QFont& font,
               const QColor& colour, Qt::TextElideMode elide = Qt::ElideRight) {
-        const QRectF onDevice = device(box.x(), box.y(), box.width(), box.height());
+        const QRectF area = device(box);
+        const QFontMetricsF metrics(font, painter_.device());
+        const QString shown = metrics.elidedText(words, elide, area.width());
+        const qreal room = area.width() - metrics.horizontalAdvance(shown);
+        const qreal x = area.left() + (align & Qt::AlignHCenter ? room / 2
+                                       : align & Qt::AlignRight ? room
+                                                                : 0);
+        const QPointF baseline(x, area.top() +
+                                      (area.height() + metrics.ascent() - metrics.descent()) / 2);
+        // Qt's print preview replays recorded text on baselines of its own, Chinese lower
+        // than Latin; outlines show the page as it prints.
+        if (painter_.paintEngine()->type() == QPaintEngine::Picture) {
+            QPainterPath outline;
+            outline.addText(baseline, QFont(font, painter_.device()), shown);
+            painter_.fillPath(outline, colour);
+            return;
+        }
         painter_.setFont(font);
         painter_.setPen(colour);
-        const QFontMetricsF metrics(painter_.font(), painter_.device());
-        painter_.drawText(onDevice, flags | Qt::TextSingleLine,
-                          metrics.elidedText(text, elide, onDevice.width()));
+        painter_.drawText(baseline, shown);
     }
 
     void line(qreal y, qreal thickness, const QColor& colour) {
@@ -105,22 +125,20 @@ class SheetPainter {
         painter_.drawLine(QPointF(0, y * pt_), QPointF(width_ * pt_, y * pt_));
     }
 
-    void fill(const QRectF& box, const QColor& colour) {
-        painter_.fillRect(device(box.x(), box.y(), box.width(), box.height()), colour);
-    }
+    void fill(const QRectF& box, const QColor& colour) { painter_.fillRect(device(box), colour); }
 
     void paintLetterhead() {
         const QRectF box(0, y_, width_, kLetterhead);
         const QString date = label(TextId::gstrSheetDate) + u' ' + sheet_.date;
         const qreal dateWidth = QFontMetricsF(font(9), painter_.device()).horizontalAdvance(date);
-        text(box.adjusted(0, 0, -dateWidth / pt_ - 12, 0), Qt::AlignLeft | Qt::AlignVCenter,
-             sheet_.title, font(9), kMuted);
-        text(box, Qt::AlignRight | Qt::AlignVCenter, date, font(9), kMuted);
+        text(box.adjusted(0, 0, -dateWidth / pt_ - 12, 0), Qt::AlignLeft, sheet_.title, font(9),
+             kMuted);
+        text(box, Qt::AlignRight, date, font(9), kMuted);
         y_ += kLetterhead;
     }
 
     void paintCaption() {
-        text(QRectF(0, y_, width_, kCaption), Qt::AlignLeft | Qt::AlignVCenter,
+        text(QRectF(0, y_, width_, kCaption), Qt::AlignLeft,
              uiText(TextId::gstrSheetCaption, sheet_.language), font(20, true), kInk);
         y_ += kCaption;
         line(y_, 1.5, kAccent);
@@ -140,18 +158,17 @@ class SheetPainter {
         qreal x = 0;
         for (int column = 0; column < kInfoColumns; ++column) {
             const qreal width = shares[column] * width_;
-            text(QRectF(x, y_, width - 8, kInfoLabel), Qt::AlignLeft | Qt::AlignVCenter,
-                 items[column].first, font(9), kMuted);
-            text(QRectF(x, y_ + kInfoLabel, width - 8, kInfoValue),
-                 Qt::AlignLeft | Qt::AlignVCenter, items[column].second, font(13, true), kInk,
-                 Qt::ElideMiddle);
+            text(QRectF(x, y_, width - 8, kInfoLabel), Qt::AlignLeft, items[column].first, font(9),
+                 kMuted);
+            text(QRectF(x, y_ + kInfoLabel, width - 8, kInfoValue), Qt::AlignLeft,
+                 items[column].second, font(13, true), kInk, Qt::ElideMiddle);
             x += width;
         }
         y_ += kInfoLabel + kInfoValue + kSectionGap;
     }
 
     void paintSectionHeading(TextId id) {
-        text(QRectF(0, y_, width_, kSectionHeading - 4), Qt::AlignLeft | Qt::AlignBottom,
+        text(QRectF(0, y_ + 4, width_, kSectionHeading - 6), Qt::AlignLeft,
              uiText(id, sheet_.language), font(12, true), kAccent);
         line(y_ + kSectionHeading - 2, 0.6, kLine);
         y_ += kSectionHeading;
@@ -171,10 +188,10 @@ class SheetPainter {
             const qreal x = (index / rows) * columnWidth;
             const qreal y = y_ + (index % rows) * kFunctionRow;
             const SheetFunction& function = sheet_.functions[index];
-            text(QRectF(x, y, labelWidth, kFunctionRow), Qt::AlignLeft | Qt::AlignVCenter,
-                 bareLabel(function.label), labelFont, kMuted);
+            text(QRectF(x, y, labelWidth, kFunctionRow), Qt::AlignLeft, bareLabel(function.label),
+                 labelFont, kMuted);
             text(QRectF(x + labelWidth, y, columnWidth - labelWidth - 12, kFunctionRow),
-                 Qt::AlignLeft | Qt::AlignVCenter, function.value, font(10.5, true), kInk);
+                 Qt::AlignLeft, function.value, font(10.5, true), kInk);
         }
         y_ += rows * kFunctionRow + kSectionGap;
     }
@@ -190,6 +207,11 @@ class SheetPainter {
         return edges;
     }
 
+    // The cell of `column` in the row at the current height, inset from its lines.
+    QRectF cell(const QList<qreal>& edges, qsizetype column, qreal height) const {
+        return {edges[column] + 3, y_, edges[column + 1] - edges[column] - 6, height};
+    }
+
     void paintChannels() {
         paintSectionHeading(TextId::gstrFraFreDisplay);
         const QList<qreal> edges = columnEdges();
@@ -197,8 +219,8 @@ class SheetPainter {
         fill(QRectF(0, y_, width_, kTableHeader), kHeaderFill);
         const QStringList headings = QStringList{label(TextId::gstrSheetChannel)} + sheet_.headings;
         for (qsizetype column = 0; column < headings.size(); ++column)
-            text(QRectF(edges[column] + 3, y_, edges[column + 1] - edges[column] - 6, kTableHeader),
-                 Qt::AlignCenter, headings[column], font(10, true), kAccent);
+            text(cell(edges, column, kTableHeader), Qt::AlignHCenter, headings[column],
+                 font(10, true), kAccent);
         y_ += kTableHeader;
         for (qsizetype row = 0; row < sheet_.channels.size(); ++row)
             paintChannelRow(sheet_.channels[row], row, edges);
@@ -208,15 +230,9 @@ class SheetPainter {
     void paintChannelRow(const QStringList& cells, qsizetype row, const QList<qreal>& edges) {
         if (row % 2 == 1)
             fill(QRectF(0, y_, width_, kTableRow), kStripe);
-        const bool empty = isEmptyChannel(cells);
-        for (qsizetype column = 0; column < std::min(cells.size(), edges.size() - 1); ++column) {
-            const bool number = column == 0;
-            text(QRectF(edges[column] + 3, y_, edges[column + 1] - edges[column] - 6, kTableRow),
-                 Qt::AlignCenter, cells[column], font(11, number),
-                 number && !empty ? kAccent
-                 : number         ? kMuted
-                                  : kInk);
-        }
+        for (qsizetype column = 0; column < std::min(cells.size(), edges.size() - 1); ++column)
+            text(cell(edges, column, kTableRow), Qt::AlignHCenter, cells[column],
+                 font(11, column == 0), cellColour(cells, column));
         y_ += kTableRow;
     }
 
@@ -229,7 +245,7 @@ class SheetPainter {
                               QPointF(edges[column] * pt_, y_ * pt_));
         painter_.setPen(QPen(kAccent, 0.9 * pt_));
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(device(0, top, width_, y_ - top));
+        painter_.drawRect(device(QRectF(0, top, width_, y_ - top)));
         painter_.drawLine(QPointF(0, (top + kTableHeader) * pt_),
                           QPointF(width_ * pt_, (top + kTableHeader) * pt_));
     }

@@ -13,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <optional>
 
 namespace norvel {
@@ -68,6 +69,13 @@ FileOutcome writePdf(const ChannelSheet& sheet, const QString& path, const QPage
     return {};
 }
 
+// Tall enough to read a portrait page whole, as Qt's own size is not.
+void fitToScreen(QDialog& dialog) {
+    const QRect screen = dialog.screen()->availableGeometry();
+    const int height = screen.height() * 9 / 10;
+    dialog.resize(std::min(screen.width(), height * 4 / 5), height);
+}
+
 } // namespace
 
 FileOutcome exportChannelSheetPdf(const ChannelSheet& sheet, const QString& path) {
@@ -103,6 +111,7 @@ int previewChannelSheet(const ChannelSheet& sheet, DialogRunner& runner, QWidget
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("frmPrintPreview"));
     dialog.setWindowTitle(uiText(TextId::gstrPrintPreviewCaption, sheet.language));
+    fitToScreen(dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&sheet](QPrinter* target) {
                          QPainter painter(target);
