@@ -76,14 +76,16 @@ void renameInLine(QByteArray& pdf, qsizetype at, const QByteArray& line,
 
 void nameSharedGlyphsByIdeographs(QByteArray& pdf) {
     IdeographOfRadical ideograph;
-    for (qsizetype map = pdf.indexOf("begincmap"); map >= 0; map = pdf.indexOf("begincmap", map)) {
+    for (qsizetype map = 0; (map = pdf.indexOf("begincmap", map)) >= 0;) {
         const qsizetype end = pdf.indexOf("endcmap", map);
         if (end < 0)
             return;
+        qsizetype lineStart = map;
         for (const QByteArray& line : pdf.mid(map, end - map).split('\n')) {
-            renameInLine(pdf, map, line, ideograph);
-            map += line.size() + 1;
+            renameInLine(pdf, lineStart, line, ideograph);
+            lineStart += line.size() + 1;
         }
+        map = end;
     }
 }
 
