@@ -210,6 +210,10 @@ constexpr TextEntry kTexts[] = {
      "The file %1 is too large to be a channel list."},
     {TextId::gstrMsgWriteFail, "无法写入文件 %1：%2", "The file %1 cannot be written: %2"},
     {TextId::gstrMsgExportNotes, "%1 已导出，请注意：", "%1 was exported. Please note:"},
+    // file dialog filters
+    {TextId::gstrFilterCsv, "CHIRP 信道列表 (*.csv)", "CHIRP channel list (*.csv)"},
+    {TextId::gstrFilterJson, "norvel-cli 信道表 (*.json)", "norvel-cli channel table (*.json)"},
+    {TextId::gstrFilterPdf, "PDF 文件 (*.pdf)", "PDF file (*.pdf)"},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

@@ -181,6 +181,9 @@ enum class TextId : int {
     gstrMsgFileTooLarge,
     gstrMsgWriteFail,
     gstrMsgExportNotes,
+    gstrFilterCsv,
+    gstrFilterJson,
+    gstrFilterPdf,
     Count,
 };
 

@@ -68,4 +68,20 @@ FileOutcome writeJsonFile(const QString& path, const Programming& programming, i
     return writeWholeFile(path, QJsonDocument(programmingToJson(programming)).toJson(), language);
 }
 
+FileOutcome writeExportFile(const QString& path, const Programming& programming,
+                            const Catalogue& catalogue, int language) {
+    if (path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        return writeJsonFile(path, programming, language);
+    return writeCsvFile(path, programming, catalogue, language);
+}
+
+QString importFilter(int language) {
+    return uiText(TextId::gstrFilterCsv, language);
+}
+
+QString exportFilter(int language) {
+    return uiText(TextId::gstrFilterCsv, language) + QStringLiteral(";;") +
+           uiText(TextId::gstrFilterJson, language);
+}
+
 } // namespace norvel

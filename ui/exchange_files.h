@@ -24,4 +24,12 @@ FileOutcome writeCsvFile(const QString& path, const Programming& programming,
 // Writes the programming as the JSON table that norvel-cli encodes and decodes.
 FileOutcome writeJsonFile(const QString& path, const Programming& programming, int language);
 
+// Export's choice by the file's name: norvel-cli's JSON for "*.json", else CHIRP's CSV.
+FileOutcome writeExportFile(const QString& path, const Programming& programming,
+                            const Catalogue& catalogue, int language);
+
+// The file dialog filters: Import takes CHIRP's CSV; Export offers it, then the JSON.
+QString importFilter(int language);
+QString exportFilter(int language);
+
 } // namespace norvel

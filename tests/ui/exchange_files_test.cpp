@@ -54,7 +54,7 @@ void ExchangeFilesTest::csvWrittenReadsBackAsTheSameChannels() {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("channels.csv"));
     const Programming programming = sampleProgramming();
-    const FileOutcome written = writeCsvFile(path, programming, shippedCatalogue(), kEnglish);
+    const FileOutcome written = writeExportFile(path, programming, shippedCatalogue(), kEnglish);
     QVERIFY2(written.ok && written.message.isEmpty(), qPrintable(written.message));
 
     Programming base = programming;
@@ -68,9 +68,9 @@ void ExchangeFilesTest::csvWrittenReadsBackAsTheSameChannels() {
 
 void ExchangeFilesTest::jsonWrittenIsWhatNorvelCliReads() {
     const QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("table.json"));
+    const QString path = folder.filePath(QStringLiteral("table.JSON"));
     const Programming programming = sampleProgramming();
-    QVERIFY(writeJsonFile(path, programming, kEnglish).ok);
+    QVERIFY(writeExportFile(path, programming, shippedCatalogue(), kEnglish).ok);
 
     QString error;
     const auto read = programmingFromJson(readFileBytes(path), shippedCatalogue(), &error);

@@ -82,6 +82,10 @@ FileOutcome exportChannelSheetPdf(const ChannelSheet& sheet, const QString& path
     return writePdf(sheet, path, localPageLayout());
 }
 
+QString pdfFilter(int language) {
+    return uiText(TextId::gstrFilterPdf, language);
+}
+
 FileOutcome printChannelSheet(QPrinter& printer, const ChannelSheet& sheet) {
     // Printing to a file writes the same PDF as the export, on the printer's page.
     if (printer.outputFormat() == QPrinter::PdfFormat)

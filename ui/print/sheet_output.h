@@ -15,6 +15,9 @@ class DialogRunner;
 // the whole PDF is written.
 FileOutcome exportChannelSheetPdf(const ChannelSheet& sheet, const QString& path);
 
+// The save dialog's filter for the PDF export.
+QString pdfFilter(int language);
+
 // Prints the sheet on one page of `printer`, whatever its page size.
 FileOutcome printChannelSheet(QPrinter& printer, const ChannelSheet& sheet);
 
