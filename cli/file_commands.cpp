@@ -2,7 +2,7 @@
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/decoding.h"
-#include "cli/programming_json.h"
+#include "config/programming_json.h"
 #include "core/data_file.h"
 #include "core/interface_texts.h"
 

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev-tools libgl-dev
     libgtest-dev libgmock-dev
     fonts-noto-cjk fonts-liberation
-    xvfb xauth
+    xvfb xauth poppler-utils
     fp-utils dpkg-dev desktop-file-utils
     g++-mingw-w64-x86-64-posix wine64 googletest
 )

@@ -1,11 +1,16 @@
 // Not a test: saves pictures of the main window with a few channels, one out of band,
-// the language dialog and the File menu with recent files, for looking at the layout.
+// the language dialog, the File menu with recent files, the import report and the print
+// preview, and the channel sheet as PDF, for looking at the layout.
 // Usage: ui_screenshots OUTPUT_DIR
+#include "config/catalogue_loader.h"
+#include "sample_sheet.h"
 #include "ui/demo_radio.h"
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_compare.h"
+#include "ui/dialogs/frm_import_report.h"
 #include "ui/dialogs/frm_sel_lang.h"
 #include "ui/dialogs/frm_tool_com.h"
+#include "ui/print/sheet_output.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -15,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTest>
 
 using namespace norvel;
 using namespace norvel::test;
@@ -104,6 +110,58 @@ void saveCompareDialog(int language, const QDir& output) {
     same.grab().save(output.filePath(QStringLiteral("compare-same-%1.png").arg(suffix)));
 }
 
+// Shows each dialog it runs, grabs it once painted and closes it.
+class GrabbingRunner : public DialogRunner {
+  public:
+    explicit GrabbingRunner(QString path) : path_(std::move(path)) {}
+    int run(QDialog& dialog) override {
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            qWarning("%s was not shown", qPrintable(dialog.objectName()));
+        QTest::qWait(200);
+        dialog.grab().save(path_);
+        dialog.reject();
+        return dialog.result();
+    }
+
+  private:
+    QString path_;
+};
+
+// A CHIRP file with rows the radio holds, changes and skips.
+constexpr char kImportSample[] =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\r\n"
+    "1,Yard,450.012500,,0.000000,Tone,67.0,67.0,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "2,Gate,451.250000,+,5.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "3,Air,480.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "4,Odd,452.006000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "5,Rev,453.000000,,0.000000,TSQL-R,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "6,Wide,454.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5.0W,\r\n"
+    "7,Dock,455.500000,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,"
+    "Busy lockout\r\n";
+
+void savePrintAndImport(int language, const QDir& output) {
+    const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+    const ChannelSheet sheet = sampleSheet(language);
+    exportChannelSheetPdf(sheet, output.filePath(QStringLiteral("sheet-%1.pdf").arg(suffix)));
+    GrabbingRunner preview(output.filePath(QStringLiteral("print-preview-%1.png").arg(suffix)));
+    previewChannelSheet(sheet, preview);
+
+    const Catalogue catalogue =
+        loadCatalogue(SettingsFiles(QStringLiteral(NORVEL_SOURCE_DATA_DIR "/Setting")));
+    Programming base;
+    base.model = 2;
+    const CsvImport import = importChirpCsv(kImportSample, catalogue, {base, false});
+    GrabbingRunner report(output.filePath(QStringLiteral("import-report-%1.png").arg(suffix)));
+    frmImportReport dialog(import, QStringLiteral("repeaters.csv"), language, 0xD8DBE4);
+    report.run(dialog);
+    const CsvImport notAList = importChirpCsv("Name,Freq\n1,446\n", catalogue, {base, false});
+    GrabbingRunner refused(output.filePath(QStringLiteral("import-refused-%1.png").arg(suffix)));
+    frmImportReport refusal(notAList, QStringLiteral("notes.csv"), language, 0xD8DBE4);
+    refused.run(refusal);
+}
+
 // The window after reading the demo radio, as a user of --demo sees it.
 void saveDemoRead(const QDir& output) {
     UiWindow ui({.language = kEnglish});
@@ -140,6 +198,8 @@ int main(int argc, char* argv[]) {
     saveCompareDialog(kChinese, output);
     saveCompareDialog(kEnglish, output);
     saveDemoRead(output);
+    savePrintAndImport(kChinese, output);
+    savePrintAndImport(kEnglish, output);
     frmSelLang dialog(0xD8DBE4);
     dialog.grab().save(output.filePath(QStringLiteral("language-dialog.png")));
     return 0;

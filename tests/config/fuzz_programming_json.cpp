@@ -1,4 +1,4 @@
-#include "cli/programming_json.h"
+#include "config/programming_json.h"
 #include "sample_catalogue.h"
 
 #include <QJsonDocument>
@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Catalogue catalogue = testing::sampleCatalogue();
     const QByteArray json(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QString error;
-    const auto programming = cli::programmingFromJson(json, catalogue, &error);
+    const auto programming = programmingFromJson(json, catalogue, &error);
     if (!programming) {
         return 0;
     }
-    const QByteArray written = QJsonDocument(cli::programmingToJson(*programming)).toJson();
-    const auto again = cli::programmingFromJson(written, catalogue, &error);
+    const QByteArray written = QJsonDocument(programmingToJson(*programming)).toJson();
+    const auto again = programmingFromJson(written, catalogue, &error);
     if (!again || again->model != programming->model || again->settings != programming->settings ||
         again->channels != programming->channels) {
         std::abort();

@@ -8,8 +8,9 @@
 #include <QString>
 #include <optional>
 
-namespace norvel::cli {
+namespace norvel {
 
+// The channel table of norvel-cli's encode and decode, also exported by the window:
 // {"Model": m, "MoniKey": p, "TimeOut": p, "Sql": p, "BatSave": p, "ToneHint": p,
 //  "WideNarrow": p, "Channels": [[8 numbers] x 16]}; -1 means none or not set.
 QJsonObject programmingToJson(const Programming& programming);
@@ -20,4 +21,4 @@ QJsonObject programmingToJson(const Programming& programming);
 std::optional<Programming> programmingFromJson(const QByteArray& json, const Catalogue& catalogue,
                                                QString* error);
 
-} // namespace norvel::cli
+} // namespace norvel

@@ -1,4 +1,4 @@
-#include "cli/programming_json.h"
+#include "config/programming_json.h"
 
 #include "core/codecs.h"
 
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace norvel::cli {
+namespace norvel {
 
 namespace {
 
@@ -185,4 +185,4 @@ std::optional<Programming> programmingFromJson(const QByteArray& json, const Cat
     return programming;
 }
 
-} // namespace norvel::cli
+} // namespace norvel

@@ -1,0 +1,127 @@
+#include "ui/print/sheet_output.h"
+
+#include "ui/dialog_runner.h"
+#include "ui/print/pdf_text_names.h"
+#include "ui/ui_text.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+#include <optional>
+
+namespace norvel {
+namespace {
+
+constexpr qreal kPdfMarginMm = 15;
+
+// A4 or Letter, as the user's locale measures.
+QPageLayout localPageLayout() {
+    const QPageSize size(QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                             ? QPageSize::Letter
+                             : QPageSize::A4);
+    return QPageLayout(size, QPageLayout::Portrait,
+                       QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                       QPageLayout::Millimeter);
+}
+
+QString pdfFailure(const ChannelSheet& sheet, const QString& path, const QString& reason) {
+    return uiText(TextId::gstrMsgPdfFail, sheet.language)
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// The PDF's own title, shown by viewers instead of the file name.
+QString documentTitle(const ChannelSheet& sheet) {
+    const QString caption = uiText(TextId::gstrSheetCaption, sheet.language);
+    return sheet.fileName.isEmpty() ? caption : caption + QStringLiteral(" - ") + sheet.fileName;
+}
+
+std::optional<QByteArray> sheetPdf(const ChannelSheet& sheet, const QPageLayout& layout) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(documentTitle(sheet));
+    writer.setCreator(sheet.title);
+    writer.setPageLayout(layout);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return std::nullopt;
+    paintChannelSheet(painter, sheet);
+    if (!painter.end())
+        return std::nullopt;
+    nameSharedGlyphsByIdeographs(pdf);
+    return pdf;
+}
+
+FileOutcome writePdf(const ChannelSheet& sheet, const QString& path, const QPageLayout& layout) {
+    const std::optional<QByteArray> pdf = sheetPdf(sheet, layout);
+    QSaveFile file(path);
+    if (!pdf || !file.open(QIODevice::WriteOnly) || file.write(*pdf) != pdf->size() ||
+        !file.commit())
+        return FileOutcome::failure(pdfFailure(sheet, path, file.errorString()));
+    return {};
+}
+
+// Tall enough to read a portrait page whole, as Qt's own size is not.
+void fitToScreen(QDialog& dialog) {
+    const QRect screen = dialog.screen()->availableGeometry();
+    const int height = screen.height() * 9 / 10;
+    dialog.resize(std::min(screen.width(), height * 4 / 5), height);
+}
+
+} // namespace
+
+FileOutcome exportChannelSheetPdf(const ChannelSheet& sheet, const QString& path) {
+    return writePdf(sheet, path, localPageLayout());
+}
+
+QString pdfFilter(int language) {
+    return uiText(TextId::gstrFilterPdf, language);
+}
+
+FileOutcome printChannelSheet(QPrinter& printer, const ChannelSheet& sheet) {
+    // Printing to a file writes the same PDF as the export, on the printer's page.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return writePdf(sheet, printer.outputFileName(), printer.pageLayout());
+    QPainter painter;
+    if (painter.begin(&printer)) {
+        paintChannelSheet(painter, sheet);
+        if (painter.end() && printer.printerState() != QPrinter::Error)
+            return {};
+    }
+    return FileOutcome::failure(
+        uiText(TextId::gstrMsgPrintFail, sheet.language).arg(printer.printerName()));
+}
+
+FileOutcome printChannelSheet(const ChannelSheet& sheet, DialogRunner& runner, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("frmPrint"));
+    dialog.setWindowTitle(uiText(TextId::gstrPrintCaption, sheet.language));
+    if (runner.run(dialog) != QDialog::Accepted)
+        return {};
+    return printChannelSheet(printer, sheet);
+}
+
+int previewChannelSheet(const ChannelSheet& sheet, DialogRunner& runner, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("frmPrintPreview"));
+    dialog.setWindowTitle(uiText(TextId::gstrPrintPreviewCaption, sheet.language));
+    fitToScreen(dialog);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&sheet](QPrinter* target) {
+                         QPainter painter(target);
+                         paintChannelSheet(painter, sheet);
+                     });
+    return runner.run(dialog);
+}
+
+} // namespace norvel
