@@ -223,6 +223,9 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrMnuPrintPreview, "打印预览(&V)...", "Print Pre&view..."},
     {TextId::gstrMnuExportPdf, "导出 PDF(&D)...", "Export P&DF..."},
     {TextId::gstrMnuCompareRadio, "与对讲机比较(&C)", "&Compare with Radio"},
+    {TextId::gstrStepImport, "导入信道列表", "Import channel list"},
+    {TextId::gstrStepTakeOther, "采用另一方的 %1 处不同", "Take %1 differences"},
+    {TextId::gstrStepTakeOtherOne, "采用另一方的 %1 处不同", "Take %1 difference"},
     // value texts: names the window has no label for
     {TextId::gstrNameWideNarrow, "宽/窄带", "Wide/Narrow"},
     {TextId::gstrNameChannel, "信道 %1", "Channel %1"},

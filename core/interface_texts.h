@@ -197,6 +197,9 @@ enum class TextId : int {
     gstrMnuPrintPreview,
     gstrMnuExportPdf,
     gstrMnuCompareRadio,
+    gstrStepImport,
+    gstrStepTakeOther,
+    gstrStepTakeOtherOne,
     // value texts, clipboard paste, compare
     gstrNameWideNarrow,
     gstrNameChannel,

@@ -4,6 +4,7 @@
 #include "core/data_file.h"
 #include "ui/channel_editor.h"
 #include "ui/file_chooser.h"
+#include "ui/file_dialogs.h"
 #include "ui/frm_main.h"
 #include "ui/programming_loader.h"
 #include "ui/unsaved_work.h"
@@ -13,8 +14,6 @@
 
 namespace norvel {
 namespace {
-
-const QString kDataFileFilter = QStringLiteral("Data File(*.Dat)");
 
 std::filesystem::path filesystemPath(const QString& path) {
     return QFileInfo(path).filesystemFilePath();
@@ -37,11 +36,8 @@ QString FileCommands::workingFilePath() const {
     return programPath(programFolder_, gstrTempDataFile);
 }
 
-// Dialogs open where the current file is, or in the data folder before there is one.
 QString FileCommands::dialogStartPath() const {
-    if (!window_.document().filePath().trimmed().isEmpty())
-        return QFileInfo(window_.document().filePath()).absolutePath();
-    return programPath(programFolder_, QStringLiteral("\\Data"));
+    return dialogStartFolder(window_.document().filePath(), programFolder_);
 }
 
 void FileCommands::NewFile() {

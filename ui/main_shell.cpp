@@ -17,7 +17,9 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
       seams_(std::move(seams)), unsaved_(window),
       files_(window, *seams_.chooser, unsaved_, programFolder_),
       radio_(window, *seams_.line, unsaved_, programFolder_),
-      shutDown_(window, unsaved_, programFolder_, seams_.endProgram), edit_(window) {
+      shutDown_(window, unsaved_, programFolder_, seams_.endProgram), edit_(window),
+      exchange_(window, *seams_.chooser, programFolder_),
+      print_(window, *seams_.chooser, programFolder_) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(window_, configFilePath()));
     connectCommands();
 }
@@ -42,6 +44,13 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::ReadFre, context, [this] { radio_.mnuReadFre_Click(); });
     bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
+    bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
+    bars.onCommand(Command::Import, context, [this] { exchange_.mnuImport_Click(); });
+    bars.onCommand(Command::Export, context, [this] { exchange_.mnuExport_Click(); });
+    bars.onCommand(Command::CompareFile, context, [this] { exchange_.mnuCompareFile_Click(); });
+    bars.onCommand(Command::Print, context, [this] { print_.mnuPrint_Click(); });
+    bars.onCommand(Command::PrintPreview, context, [this] { print_.mnuPrintPreview_Click(); });
+    bars.onCommand(Command::ExportPdf, context, [this] { print_.mnuExportPdf_Click(); });
     bars.onCommand(Command::HelpTopic, context,
                    [this] { Help(window_.settings().language, programFolder_, *seams_.opener); });
     bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });

@@ -3,8 +3,10 @@
 #include "link/serial_line.h"
 #include "ui/desktop_opener.h"
 #include "ui/edit_commands.h"
+#include "ui/exchange_commands.h"
 #include "ui/file_chooser.h"
 #include "ui/file_commands.h"
+#include "ui/print_commands.h"
 #include "ui/radio_commands.h"
 #include "ui/shut_down.h"
 #include "ui/unsaved_work.h"
@@ -55,6 +57,8 @@ class MainShell {
     RadioCommands radio_;
     ShutDown shutDown_;
     EditCommands edit_;
+    ExchangeCommands exchange_;
+    PrintCommands print_;
 };
 
 } // namespace norvel

@@ -4,6 +4,7 @@
 #include "config/program_folder.h"
 #include "link/radio_session.h"
 #include "link/trace_file.h"
+#include "ui/compare_programmings.h"
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_tool_com.h"
 #include "ui/frm_main.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace norvel {
 namespace {
@@ -77,6 +79,15 @@ void RadioCommands::showPortDialog() {
     window_.saveSettings();
 }
 
+void RadioCommands::mnuCompareRadio_Click() {
+    comparing_ = true;
+    showCommunicationDialog(true);
+    comparing_ = false;
+    if (const std::optional<RadioImage> image = std::exchange(radioToCompare_, std::nullopt))
+        compareWithWindow(window_, decodeAside(window_, *image),
+                          window_.messages().text(TextId::gstrCmpRadio));
+}
+
 void RadioCommands::showCommunicationDialog(bool readFre) {
     gblnReadFre = readFre;
     frmCommun dialog(readFre, window_.settings().language, window_.settings().colours.full,
@@ -123,14 +134,16 @@ void RadioCommands::ReadFre() {
         session.ReadFre(portMap().device(window_.settings().comPort),
                         window_.document().programming(), window_.settings().catalogue);
     keepTrace("read", outcome);
-    if (outcome == SessionOutcome::Success)
+    if (outcome == SessionOutcome::Success && comparing_)
+        afterCompareRead(session.image());
+    else if (outcome == SessionOutcome::Success)
         afterRead(session.image());
     else if (outcome == SessionOutcome::CommunicationFailed)
         failurePath();
 }
 
 void RadioCommands::afterRead(const RadioImage& image) {
-    keepBackup(image, BackupKind::Read, programFolder_);
+    keepReadBackup(image);
     startEndTimer();
     QString path = window_.document().filePath();
     if (path.isEmpty())
@@ -142,6 +155,18 @@ void RadioCommands::afterRead(const RadioImage& image) {
     window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
     window_.showFilePath();
     window_.saveSettings();
+}
+
+// The window's programming stays as it is; the comparison follows once the dialog is closed.
+void RadioCommands::afterCompareRead(const RadioImage& image) {
+    keepReadBackup(image);
+    startEndTimer();
+    radioToCompare_ = image;
+    window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
+}
+
+void RadioCommands::keepReadBackup(const RadioImage& image) {
+    keepBackup(image, BackupKind::Read, programFolder_);
 }
 
 // For support; a session that never reached the port has nothing to show.

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 namespace norvel {
 
@@ -27,6 +28,8 @@ class RadioCommands : public QObject, private SessionObserver {
 
     void mnuReadFre_Click() { showCommunicationDialog(true); }
     void mnuWriteFre_Click() { showCommunicationDialog(false); }
+    // Reads the radio as Read does, into a copy compared with the window's programming.
+    void mnuCompareRadio_Click();
     void mnuCommunicate_Click();
 
     // Returns the status text to "Ready" two ticks after a session.
@@ -43,6 +46,8 @@ class RadioCommands : public QObject, private SessionObserver {
     void WriteFre();
     void ReadFre();
     void afterRead(const RadioImage& image);
+    void afterCompareRead(const RadioImage& image);
+    void keepReadBackup(const RadioImage& image);
     void failurePath();
     void showPortDialog();
     void startEndTimer();
@@ -65,6 +70,8 @@ class RadioCommands : public QObject, private SessionObserver {
 
     frmCommun* frmCommun_ = nullptr; // while the communication dialog is open
     bool gblnReadFre = false;
+    bool comparing_ = false;                   // the read is for a comparison
+    std::optional<RadioImage> radioToCompare_; // what it brought, once the dialog closes
     int gintPercentShown = 0;
     int gintCommunEndCnt = 0;
     QTimer tmrCommunEnd;
