@@ -31,8 +31,9 @@ TEST(InterfaceTexts, EveryTextExistsInBothLanguagesWithTheSamePlaceholders) {
         const std::string_view english = interfaceText(id, kEnglish);
         SCOPED_TRACE("text " + std::to_string(index) + ": " + std::string(chinese));
         EXPECT_FALSE(chinese.empty());
-        if (!mayBeEmptyInEnglish(id))
+        if (!mayBeEmptyInEnglish(id)) {
             EXPECT_FALSE(english.empty());
+        }
         EXPECT_EQ(placeholders(chinese), placeholders(english));
     }
 }

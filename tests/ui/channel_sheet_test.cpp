@@ -17,16 +17,6 @@ using namespace norvel::test;
 
 namespace {
 
-// The PDF's text, laid out as on the page.
-QString pdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0)
-        qFatal("pdftotext (poppler-utils) failed on %s", qPrintable(path));
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 QString bare(QString label) {
     label = label.trimmed();
     if (label.endsWith(u':'))

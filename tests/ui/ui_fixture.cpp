@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <unistd.h>
@@ -249,6 +250,15 @@ void writeTextFile(const QString& path, const QByteArray& text) {
 QByteArray readFileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0)
+        qFatal("pdftotext (poppler-utils) failed on %s", qPrintable(path));
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 void typeText(QWidget* target, const QString& text) {

@@ -19,8 +19,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace norvel;
 using namespace norvel::test;
