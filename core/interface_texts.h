@@ -151,6 +151,17 @@ enum class TextId : int {
     gstrPortAbsent,
     gstrPortVirtual,
     gstrMsgDemoFailed,
+    gstrMsgSettingsNotSaved,
+    gstrMsgUnsavedNotKept,
+    gstrCommunOKNoBackup,
+    gstrMsgHelpNotOpened,
+    gstrMsgHelpInstead,
+    gstrMsgHelpReadme,
+    gstrAboutCaption,
+    gstrAboutTitle,
+    gstrAboutUseRange,
+    gstrAboutMaker,
+    gstrAboutRights,
     Count,
 };
 

@@ -14,11 +14,12 @@ namespace norvel {
 
 MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams seams)
     : window_(window), programFolder_(preparedProgramFolder(programFolder)),
-      seams_(std::move(seams)), unsaved_(window),
+      seams_(std::move(seams)), settingsReport_(window, configFilePath()), unsaved_(window),
       files_(window, *seams_.chooser, unsaved_, programFolder_),
       radio_(window, *seams_.line, unsaved_, programFolder_),
-      shutDown_(window, unsaved_, programFolder_, seams_.endProgram) {
-    window_.setSettingsStore(std::make_unique<SettingsFileStore>(window_, configFilePath()));
+      shutDown_(window, unsaved_, programFolder_, settingsReport_, seams_.endProgram) {
+    window_.setSettingsStore(
+        std::make_unique<SettingsFileStore>(window_, configFilePath(), settingsReport_));
     connectCommands();
 }
 
@@ -27,8 +28,9 @@ QString MainShell::configFilePath() const {
 }
 
 void MainShell::startUp(std::optional<int> language) {
-    norvel::startUp(window_, programFolder_, language);
+    norvel::startUp(window_, programFolder_, settingsReport_, language);
     unsaved_.markKept();
+    settingsReport_.startUpDone();
 }
 
 void MainShell::connectCommands() {
@@ -43,7 +45,7 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::HelpTopic, context,
-                   [this] { Help(window_.language(), programFolder_, *seams_.opener); });
+                   [this] { Help(window_, programFolder_, *seams_.opener); });
     bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });
     bars.onCommand(Command::LangSel0, context, [this] { switchLanguage(window_, kChinese); });
     bars.onCommand(Command::LangSel1, context, [this] { switchLanguage(window_, kEnglish); });

@@ -126,7 +126,7 @@ void RadioCommands::ReadFre() {
 }
 
 void RadioCommands::afterRead(const RadioImage& image) {
-    keepBackup(image, BackupKind::Read, programFolder_);
+    const bool backedUp = keepBackup(image, BackupKind::Read, programFolder_).has_value();
     startEndTimer();
     if (window_.filePath().isEmpty())
         window_.setFilePath(programPath(programFolder_, gstrTempDataFile));
@@ -134,16 +134,18 @@ void RadioCommands::afterRead(const RadioImage& image) {
     touchFile(window_.filePath());
     window_.SoftDisplay(image);
     unsaved_.markKept();
-    window_.status().setNotice(window_.namedText(TextId::gstrCommunOK));
+    window_.status().setNotice(
+        window_.namedText(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
     window_.showFilePath();
     window_.saveSettings();
 }
 
-// For support; a session that never reached the port has nothing to show.
+// For support; a session that never reached the port has nothing to show. A trace that
+// cannot be kept is not told: the session's own outcome is what the user acts on.
 void RadioCommands::keepTrace(const char* activity, SessionOutcome outcome) {
     if (outcome != SessionOutcome::PortNotSet)
-        norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
-                          sessionOutcomeText(outcome), programFolder_);
+        (void)norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
+                                sessionOutcomeText(outcome), programFolder_);
 }
 
 // The dialog stays open at 0, so the user may press its button again.

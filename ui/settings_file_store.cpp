@@ -3,6 +3,7 @@
 #include "config/user_settings.h"
 #include "config/user_settings_save.h"
 #include "ui/frm_main.h"
+#include "ui/settings_save_report.h"
 
 namespace norvel {
 
@@ -10,8 +11,9 @@ void SettingsFileStore::saveSettings() {
     Colours colours = window_.colours();
     refreshColours(configFile_, colours);
     window_.setColours(colours);
-    saveUserSettings(configFile_, {window_.language(), window_.comPort(), window_.filePath(),
-                                   window_.selectedModel(), window_.valLegal()});
+    report_.saved(
+        saveUserSettings(configFile_, {window_.language(), window_.comPort(), window_.filePath(),
+                                       window_.selectedModel(), window_.valLegal()}));
 }
 
 } // namespace norvel

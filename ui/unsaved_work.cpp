@@ -13,10 +13,10 @@ void UnsavedWork::markKept() {
     kept_ = currentImage();
 }
 
-void UnsavedWork::keepBackupIfChanged(const QString& programFolder) const {
+bool UnsavedWork::keepBackupIfChanged(const QString& programFolder) const {
     const std::optional<RadioImage> current = currentImage();
-    if (current && current != kept_)
-        keepBackup(*current, BackupKind::Unsaved, programFolder);
+    return !current || current == kept_ ||
+           keepBackup(*current, BackupKind::Unsaved, programFolder).has_value();
 }
 
 } // namespace norvel

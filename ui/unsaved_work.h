@@ -17,8 +17,9 @@ class UnsavedWork {
 
     // The programming in the window now is safe: in a file, in the radio, or nothing.
     void markKept();
-    // Keeps the programming as an "unsaved" backup when it differs from the one last kept.
-    void keepBackupIfChanged(const QString& programFolder) const;
+    // Keeps the programming as an "unsaved" backup when it differs from the one last kept;
+    // false when such a backup could not be written.
+    [[nodiscard]] bool keepBackupIfChanged(const QString& programFolder) const;
 
   private:
     std::optional<RadioImage> currentImage() const;
