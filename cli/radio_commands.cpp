@@ -150,7 +150,8 @@ int runRead(const QStringList& args) {
     if (outcome != SessionOutcome::Success) {
         return kExitFailure;
     }
-    keepBackupOrTell(link.image(), BackupKind::Read, folder, reporter);
+    // Told when it fails; what was read still goes to the output file.
+    (void)keepBackupOrTell(link.image(), BackupKind::Read, folder, reporter);
     const auto image = command->line.flag(kRawOption.name)
                            ? std::optional(behindBlankHeader(link.image()))
                            : reencoded(link.image(), command->settings);

@@ -35,7 +35,7 @@ class RadioLink {
 
 // Keeps a backup of `image` in the Backups folder of `programFolder`; tells the reporter when
 // it cannot. False when it could not.
-bool keepBackupOrTell(const RadioImage& image, BackupKind kind, const QString& programFolder,
-                      SessionReporter& reporter);
+[[nodiscard]] bool keepBackupOrTell(const RadioImage& image, BackupKind kind,
+                                    const QString& programFolder, SessionReporter& reporter);
 
 } // namespace norvel::cli

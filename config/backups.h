@@ -21,7 +21,8 @@ QString backupsFolder(const QString& programFolder);
 
 // Keeps `image` as a timestamped data file in the backups folder and removes the oldest
 // beyond the newest 200. Never throws; returns the path written, or nothing on failure.
-std::optional<QString> keepBackup(const RadioImage& image, BackupKind kind,
-                                  const QString& programFolder = norvel::programFolder());
+[[nodiscard]] std::optional<QString>
+keepBackup(const RadioImage& image, BackupKind kind,
+           const QString& programFolder = norvel::programFolder());
 
 } // namespace norvel

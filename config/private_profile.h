@@ -25,7 +25,8 @@ class PrivateProfile {
 
     // Sets the key, adding the key, the section or the file when missing. A section, key
     // or value holding a line break is refused. Returns false when nothing was written.
-    bool write(const QString& section, const QString& key, const QString& value) const;
+    [[nodiscard]] bool write(const QString& section, const QString& key,
+                             const QString& value) const;
 
   private:
     QString filePath_;

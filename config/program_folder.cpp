@@ -23,7 +23,9 @@ void seedSettings(const QDir& shipped, const QDir& user) {
     }
     for (const QString& name : shippedSettings.entryList(QDir::Files)) {
         if (!userSettings.exists(name)) {
-            QFile::copy(shippedSettings.filePath(name), userSettings.filePath(name));
+            // One that cannot be copied reads as missing: the built-in defaults apply, and
+            // the saves that then fail are told.
+            (void)QFile::copy(shippedSettings.filePath(name), userSettings.filePath(name));
         }
     }
 }
@@ -37,15 +39,17 @@ void linkShippedHelp(const QDir& shipped, const QDir& user) {
     if (current.isSymLink() ? current.symLinkTarget() == target : current.exists()) {
         return;
     }
-    QFile::remove(link);
-    QFile::link(target, link);
+    // Without the link, F1 names the help file it cannot open.
+    (void)QFile::remove(link);
+    (void)QFile::link(target, link);
 }
 
 QString perUserFolder(const QString& executableFolder) {
     const QString folder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .filePath(QStringLiteral("norvel"));
-    QDir().mkpath(folder);
+    // A folder that cannot be made shows in the saves and backups that fail there.
+    (void)QDir().mkpath(folder);
     const QDir shipped(shippedFolder(executableFolder));
     seedSettings(shipped, QDir(folder));
     linkShippedHelp(shipped, QDir(folder));

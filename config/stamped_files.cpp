@@ -51,7 +51,8 @@ std::optional<QString> writeNewFile(const QDir& dir, const QString& kind, const 
         const bool written = file.write(content) == content.size() && file.flush();
         file.close();
         if (!written) {
-            QFile::remove(path);
+            // The failure is what counts; a part left behind is at worst one more old file.
+            (void)QFile::remove(path);
             return std::nullopt;
         }
         return path;
@@ -61,8 +62,9 @@ std::optional<QString> writeNewFile(const QDir& dir, const QString& kind, const 
 
 void pruneStampedFiles(const QString& folder, const QString& extension, int keepNewest) {
     const QStringList files = stampedFiles(folder, extension);
+    // A file that cannot be removed now is tried again at the next keep.
     for (qsizetype i = 0; i + keepNewest < files.size(); ++i) {
-        QFile::remove(files[i]);
+        (void)QFile::remove(files[i]);
     }
 }
 

@@ -15,9 +15,9 @@ namespace norvel {
 // Writes `content` as a new stamped file in `folder` (created when missing), then removes
 // the oldest stamped files of that extension beyond `keepNewest`. Returns the path written,
 // or nothing when it could not be written. Files of other names are never touched.
-std::optional<QString> keepStampedFile(const QString& folder, const QString& kind,
-                                       const QString& extension, const QByteArray& content,
-                                       int keepNewest);
+[[nodiscard]] std::optional<QString> keepStampedFile(const QString& folder, const QString& kind,
+                                                     const QString& extension,
+                                                     const QByteArray& content, int keepNewest);
 
 // The stamped files of `extension` in `folder`, full paths, oldest first.
 QStringList stampedFiles(const QString& folder, const QString& extension);

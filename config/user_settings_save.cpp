@@ -6,12 +6,14 @@
 namespace norvel {
 namespace {
 
-void writeSettings(const PrivateProfile& configFile,
+bool writeSettings(const PrivateProfile& configFile,
                    std::initializer_list<std::pair<const char*, QString>> keys) {
     const QString section = QStringLiteral("Setting");
+    bool allWritten = true;
     for (const auto& [key, value] : keys) {
-        configFile.write(section, QString::fromLatin1(key), value);
+        allWritten = configFile.write(section, QString::fromLatin1(key), value) && allWritten;
     }
+    return allWritten;
 }
 
 QString booleanText(bool value) {
@@ -20,39 +22,39 @@ QString booleanText(bool value) {
 
 } // namespace
 
-void saveUserSettings(const PrivateProfile& configFile, const SavedSettings& settings) {
-    writeSettings(configFile, {
-                                  {"Language", settings.language == 1 ? QStringLiteral("1")
-                                                                      : QStringLiteral("2")},
-                                  {"COM", QString::number(settings.comPort)},
-                                  {"Path", settings.filePath},
-                                  {"Model", QString::number(settings.model)},
-                                  {"ValLegal", booleanText(settings.valLegal)},
-                              });
+bool saveUserSettings(const PrivateProfile& configFile, const SavedSettings& settings) {
+    return writeSettings(configFile, {
+                                         {"Language", settings.language == 1 ? QStringLiteral("1")
+                                                                             : QStringLiteral("2")},
+                                         {"COM", QString::number(settings.comPort)},
+                                         {"Path", settings.filePath},
+                                         {"Model", QString::number(settings.model)},
+                                         {"ValLegal", booleanText(settings.valLegal)},
+                                     });
 }
 
-void writeFirstStartSettings(const PrivateProfile& configFile, int language) {
-    writeSettings(configFile, {
-                                  {"Language", QString::number(language)},
-                                  {"COM", QStringLiteral("1")},
-                                  {"Path", QString()},
-                                  {"Model", QStringLiteral("1")},
-                                  {"FreEqual", QStringLiteral("1")},
-                                  {"ValLegal", QStringLiteral("True")},
-                                  {"NotLimitedModel", QStringLiteral("True")},
-                                  {"ColorFull", QStringLiteral("&HD8DBE4")},
-                                  {"ColorText", QStringLiteral("&HDDDEE4")},
-                                  {"ColorTextText", QStringLiteral("&HFFFFFF")},
-                              });
+bool writeFirstStartSettings(const PrivateProfile& configFile, int language) {
+    return writeSettings(configFile, {
+                                         {"Language", QString::number(language)},
+                                         {"COM", QStringLiteral("1")},
+                                         {"Path", QString()},
+                                         {"Model", QStringLiteral("1")},
+                                         {"FreEqual", QStringLiteral("1")},
+                                         {"ValLegal", QStringLiteral("True")},
+                                         {"NotLimitedModel", QStringLiteral("True")},
+                                         {"ColorFull", QStringLiteral("&HD8DBE4")},
+                                         {"ColorText", QStringLiteral("&HDDDEE4")},
+                                         {"ColorTextText", QStringLiteral("&HFFFFFF")},
+                                     });
 }
 
-void writeExitSettings(const PrivateProfile& configFile, const QString& workingFilePath,
+bool writeExitSettings(const PrivateProfile& configFile, const QString& workingFilePath,
                        bool freEqual) {
-    writeSettings(configFile,
-                  {
-                      {"Path", workingFilePath},
-                      {"FreEqual", freEqual ? QStringLiteral("1") : QStringLiteral("0")},
-                  });
+    return writeSettings(configFile,
+                         {
+                             {"Path", workingFilePath},
+                             {"FreEqual", freEqual ? QStringLiteral("1") : QStringLiteral("0")},
+                         });
 }
 
 } // namespace norvel

@@ -16,10 +16,11 @@ struct SavedSettings {
 };
 
 // The writes of the section "Setting", each in its fixed key order. A key that cannot be
-// written (a read-only file) is skipped and the others are still tried.
-void saveUserSettings(const PrivateProfile& configFile, const SavedSettings& settings);
-void writeFirstStartSettings(const PrivateProfile& configFile, int language);
-void writeExitSettings(const PrivateProfile& configFile, const QString& workingFilePath,
-                       bool freEqual);
+// written (a read-only file) is skipped and the others are still tried; false when any was.
+[[nodiscard]] bool saveUserSettings(const PrivateProfile& configFile,
+                                    const SavedSettings& settings);
+[[nodiscard]] bool writeFirstStartSettings(const PrivateProfile& configFile, int language);
+[[nodiscard]] bool writeExitSettings(const PrivateProfile& configFile,
+                                     const QString& workingFilePath, bool freEqual);
 
 } // namespace norvel

@@ -49,8 +49,9 @@ struct ChirpExport {
     std::vector<std::string> warnings; // channels whose tones the QT/DQT texts do not say
 };
 
-// The channels in use as CHIRP rows, Location = channel number 1 to 16. The radio-wide
-// bandwidth is every row's Mode; receive-only channels have Duplex "off".
+// The channels in use as CHIRP rows in every column but Power, Location = channel number 1
+// to 16. The radio-wide bandwidth is every row's Mode; receive-only channels have Duplex
+// "off".
 ChirpExport exportChirpCsv(const Programming& programming, const Catalogue& catalogue);
 
 struct CsvImportOptions {

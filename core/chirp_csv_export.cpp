@@ -3,6 +3,7 @@
 #include "core/csv_text.h"
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace norvel {
@@ -13,6 +14,24 @@ using Row = std::array<std::string, std::size_t(ChirpColumn::Count)>;
 
 std::string& cell(Row& row, ChirpColumn column) {
     return row[std::size_t(column)];
+}
+
+// Every column of CHIRP's but Power: the programming holds no transmit power, and CHIRP
+// refuses a Power left empty, while it gives a row of a file without the column its default.
+std::vector<std::string> writtenFields(const Row& row) {
+    std::vector<std::string> fields;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        if (ChirpColumn(column) != ChirpColumn::Power) {
+            fields.push_back(row[column]);
+        }
+    }
+    return fields;
+}
+
+Row headerRow() {
+    Row row;
+    std::copy(kChirpColumnNames.begin(), kChirpColumnNames.end(), row.begin());
+    return row;
 }
 
 long long tenHertzUnits(double mhz) {
@@ -102,7 +121,7 @@ class RowWriter {
 
 ChirpExport exportChirpCsv(const Programming& programming, const Catalogue& catalogue) {
     ChirpExport result;
-    result.csv = csvLine({kChirpColumnNames.begin(), kChirpColumnNames.end()});
+    result.csv = csvLine(writtenFields(headerRow()));
     if (programming.model < 0 || programming.model >= int(catalogue.models.size())) {
         result.warnings.push_back("no model selected; no channel written");
         return result;
@@ -110,8 +129,7 @@ ChirpExport exportChirpCsv(const Programming& programming, const Catalogue& cata
     const RowWriter writer(programming, catalogue, result.warnings);
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (isChannelInUse(programming.channels[channel])) {
-            const Row row = writer.row(channel);
-            result.csv += csvLine({row.begin(), row.end()});
+            result.csv += csvLine(writtenFields(writer.row(channel)));
         }
     }
     return result;

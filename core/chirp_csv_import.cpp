@@ -94,8 +94,7 @@ class ChirpImporter {
             }
             programming.channels[at] = *channel;
             ++result_.channels;
-            checkOneForAllChannels(ChirpColumn::Mode, bandwidth_, "bandwidth");
-            checkOneForAllChannels(ChirpColumn::Power, power_, "power");
+            checkOneBandwidth();
         }
         if (const auto wideNarrow = bandwidthPosition()) {
             programming.settings.wideNarrow = *wideNarrow;
@@ -195,23 +194,19 @@ class ChirpImporter {
         return false;
     }
 
-    // The radio has one value of `column` for all its channels: the first row's.
-    void checkOneForAllChannels(ChirpColumn column, std::string& first, const char* what) {
-        std::string value = columns_.text(*row_, column);
-        if (value == "Auto") {
-            value.clear();
-        }
-        if (value.empty() || value == first) {
+    // The radio has one bandwidth for all its channels: the first row's Mode.
+    void checkOneBandwidth() {
+        const std::string mode = columns_.text(*row_, ChirpColumn::Mode);
+        if (mode.empty() || mode == "Auto" || mode == bandwidth_) {
             return;
         }
-        if (first.empty()) {
-            first = value;
+        if (bandwidth_.empty()) {
+            bandwidth_ = mode;
             return;
         }
-        report(IssueKind::Changed, std::string(kChirpColumnNames[std::size_t(column)]) + " " +
-                                       value + " differs from " + first +
-                                       " of the first channel: the radio has one " + what +
-                                       " for all channels");
+        report(IssueKind::Changed, "Mode " + mode + " differs from " + bandwidth_ +
+                                       " of the first channel: the radio has one bandwidth for "
+                                       "all channels");
     }
 
     std::optional<int> bandwidthPosition() const {
@@ -261,12 +256,16 @@ class ChirpImporter {
     const CsvRecord* row_ = nullptr;
     std::string location_;
     std::string bandwidth_; // Mode of the first channel that has one
-    std::string power_;     // Power of the first channel that has one
 };
 
 bool isBlank(const CsvRecord& record) {
     return std::all_of(record.fields.begin(), record.fields.end(),
                        [](const std::string& field) { return trimBlanks(field).empty(); });
+}
+
+// CHIRP keeps the lines it cannot read as comments, before the header and between rows.
+bool isComment(const CsvRecord& record) {
+    return trimBlanks(record.fields.front()).starts_with('#');
 }
 
 } // namespace
@@ -275,11 +274,11 @@ CsvImport importChirpCsv(std::string_view csv, const Catalogue& catalogue,
                          const CsvImportOptions& options) {
     CsvImport result;
     std::vector<CsvRecord> rows = readCsv(csv);
-    std::erase_if(rows, isBlank);
+    std::erase_if(rows, [](const CsvRecord& row) { return isBlank(row) || isComment(row); });
     const ChirpColumns columns(rows.empty() ? std::vector<std::string>{} : rows.front().fields);
     if (!columns.has(ChirpColumn::Location) || !columns.has(ChirpColumn::Frequency)) {
-        result.error = "no Location and Frequency columns in the first line: not a channel "
-                       "list in CHIRP's CSV format";
+        result.error = "no Location and Frequency columns in the first line that is not a "
+                       "comment: not a channel list in CHIRP's CSV format";
         return result;
     }
     rows.erase(rows.begin());

@@ -18,7 +18,7 @@ class CsvReader {
         for (at_ = 0; at_ < text_.size(); ++at_) {
             quoted_ ? takeQuoted(text_[at_]) : takePlain(text_[at_]);
         }
-        if (!field_.empty() || !record_.fields.empty() || quoted_) {
+        if (!atFieldStart_ || !record_.fields.empty()) {
             endRecord();
         }
         return std::move(records_);
@@ -27,7 +27,7 @@ class CsvReader {
   private:
     void takeQuoted(char c) {
         if (c != '"') {
-            line_ += c == '\n';
+            line_ += endsLine(c);
             field_ += c;
         } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
             field_ += '"';
@@ -37,6 +37,8 @@ class CsvReader {
         }
     }
 
+    // A quote opens a quoted field only as the field's first character; elsewhere it is
+    // text, as in a comment line: # 5" whip.
     void takePlain(char c) {
         if (c == separator_) {
             endField();
@@ -44,7 +46,12 @@ class CsvReader {
         }
         switch (c) {
         case '"':
-            quoted_ = true;
+            if (atFieldStart_) {
+                quoted_ = true;
+                atFieldStart_ = false;
+            } else {
+                field_ += c;
+            }
             break;
         case '\r':
             if (at_ + 1 < text_.size() && text_[at_ + 1] == '\n') {
@@ -56,12 +63,19 @@ class CsvReader {
             break;
         default:
             field_ += c;
+            atFieldStart_ = false;
         }
+    }
+
+    // CR ends a line unless LF follows, which ends it instead.
+    bool endsLine(char c) const {
+        return c == '\n' || (c == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != '\n'));
     }
 
     void endField() {
         record_.fields.push_back(std::move(field_));
         field_.clear();
+        atFieldStart_ = true;
     }
 
     void endRecord() {
@@ -76,6 +90,7 @@ class CsvReader {
     std::size_t at_ = 0;
     int line_ = 1;
     bool quoted_ = false;
+    bool atFieldStart_ = true;
     std::string field_;
     CsvRecord record_{1, {}};
     std::vector<CsvRecord> records_;

@@ -11,10 +11,11 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
-// The records of comma-separated text as spreadsheets write it: a field in double quotes
-// may hold commas, line ends and doubled quotes; lines end in LF, CRLF or CR; a UTF-8 byte
-// order mark is skipped. Never fails: a quote left open runs to the end of the text.
-// A `separator` of '\t' reads the tab-separated text that spreadsheets copy.
+// The records of comma-separated text as spreadsheets write it: a field that starts with a
+// double quote may hold commas, line ends and doubled quotes, and a quote elsewhere is
+// text; lines end in LF, CRLF or CR; a UTF-8 byte order mark is skipped. Never fails: a
+// quote left open runs to the end of the text. A `separator` of '\t' reads the
+// tab-separated text that spreadsheets copy.
 std::vector<CsvRecord> readCsv(std::string_view text, char separator = ',');
 
 // Whether every field of the record is empty or blanks.

@@ -304,6 +304,29 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrFilterCsv, "CHIRP 信道列表 (*.csv)", "CHIRP channel list (*.csv)"},
     {TextId::gstrFilterJson, "norvel-cli 信道表 (*.json)", "norvel-cli channel table (*.json)"},
     {TextId::gstrFilterPdf, "PDF 文件 (*.pdf)", "PDF file (*.pdf)"},
+    // failures that would otherwise pass unnoticed
+    {TextId::gstrMsgSettingsNotSaved,
+     "无法保存设置：%1 无法写入。Norvel 将继续运行，但此后更改的设置在下次启动时不会保留。",
+     "The settings cannot be saved: %1 cannot be written. Norvel goes on, but settings "
+     "changed from now on will be gone at the next start."},
+    {TextId::gstrMsgUnsavedNotKept,
+     "未保存的编程无法作为备份保存到 %1，这是它唯一的副本，退出后将会丢失。是否返回以保存它？",
+     "The unsaved programming cannot be kept as a backup in %1. It is the only copy and "
+     "would be lost on leaving. Go back to save it?"},
+    {TextId::gstrCommunOKNoBackup, "通信成功，但未能保存备份",
+     "Communication success, no backup kept"},
+    {TextId::gstrMsgHelpNotOpened, "无法打开帮助文件 %1。", "The help file %1 cannot be opened."},
+    {TextId::gstrMsgHelpInstead, "是否改为打开 %1？", "Open %1 instead?"},
+    {TextId::gstrMsgHelpReadme, "帮助从何而来、安装在哪里，请见 README.md 中的“Help”一节。",
+     "The section \"Help\" of README.md tells where the help comes from and where it is "
+     "installed."},
+    // the About box
+    {TextId::gstrAboutCaption, "Velmora Norvel", "Velmora Norvel"},
+    {TextId::gstrAboutTitle, "Norvel系列对讲机编程软件", "Norvel Radio Programming Software"},
+    {TextId::gstrAboutUseRange, "用于 Kestra", "For Kestra"},
+    {TextId::gstrAboutMaker, "Velmora 无线电通信", "Velmora Radio Communications"},
+    {TextId::gstrAboutRights, "版权所有 © 2006 Velmora，保留所有权利。",
+     "Copyright © 2006 Velmora. All rights reserved."},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

@@ -261,6 +261,17 @@ enum class TextId : int {
     gstrFilterCsv,
     gstrFilterJson,
     gstrFilterPdf,
+    gstrMsgSettingsNotSaved,
+    gstrMsgUnsavedNotKept,
+    gstrCommunOKNoBackup,
+    gstrMsgHelpNotOpened,
+    gstrMsgHelpInstead,
+    gstrMsgHelpReadme,
+    gstrAboutCaption,
+    gstrAboutTitle,
+    gstrAboutUseRange,
+    gstrAboutMaker,
+    gstrAboutRights,
     Count,
 };
 

@@ -24,9 +24,9 @@ QString traceText(const SessionTrace& trace, const QString& activity, const QStr
 // Writes the trace of a finished session as "<activity>-<time>.log" into the Logs folder and
 // removes the oldest beyond the newest 20. `activity` is lower-case words joined by "-"
 // ("read", "write"). Never throws; returns the path written, or nothing on failure.
-std::optional<QString> keepTrace(const SessionTrace& trace, const QString& activity,
-                                 const QString& outcome,
-                                 const QString& programFolder = norvel::programFolder());
+[[nodiscard]] std::optional<QString>
+keepTrace(const SessionTrace& trace, const QString& activity, const QString& outcome,
+          const QString& programFolder = norvel::programFolder());
 
 // The newest trace in the Logs folder, if there is one.
 std::optional<QString> newestTrace(const QString& programFolder = norvel::programFolder());

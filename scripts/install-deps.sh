@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-noto-cjk fonts-liberation
     xvfb xauth poppler-utils
-    fp-utils dpkg-dev desktop-file-utils
+    fp-utils dpkg-dev desktop-file-utils help2man lintian
     g++-mingw-w64-x86-64-posix wine64 googletest
 )
 

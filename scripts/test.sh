@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test three ways: a normal build,
 # a build under AddressSanitizer and UndefinedBehaviorSanitizer, and short libFuzzer runs;
-# then the Qt-free core and its tests cross-built for Windows and run under wine.
+# then the Qt-free core and its tests cross-built for Windows and run under wine. The
+# normal build's Debian package is checked with lintian, when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -21,6 +22,20 @@ run_ctest() {
 echo "== Normal build"
 scripts/build.sh build
 run_ctest build --parallel "$jobs"
+
+echo "== Debian package"
+if command -v lintian >/dev/null; then
+    cmake --build build --target package >/dev/null
+    # Any line lintian prints is a finding; --allow-root keeps its notice about root quiet.
+    findings=$(lintian --allow-root build/norvel_*.deb 2>&1) || true
+    if [[ -n $findings ]]; then
+        echo "$findings"
+        exit 1
+    fi
+    echo "lintian: nothing to report"
+else
+    echo "lintian is not installed: the package is not checked"
+fi
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DNORVEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

@@ -9,13 +9,14 @@ namespace norvel {
 class DesktopOpener {
   public:
     virtual ~DesktopOpener() = default;
-    // The outcome is not examined: the viewer runs on its own.
-    virtual void open(const QString& path) = 0;
+    // False when the desktop has no program for the file or cannot start it; the viewer
+    // then runs on its own and is not waited for.
+    [[nodiscard]] virtual bool open(const QString& path) = 0;
 };
 
 class SystemDesktopOpener : public DesktopOpener {
   public:
-    void open(const QString& path) override;
+    bool open(const QString& path) override;
 };
 
 } // namespace norvel

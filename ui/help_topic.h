@@ -5,6 +5,7 @@
 namespace norvel {
 
 class DesktopOpener;
+class Messenger;
 
 // Compiled help needs a viewer that only Windows brings along; other desktops open the
 // same pages as HTML in the browser.
@@ -20,7 +21,8 @@ inline constexpr HelpFormat kDesktopHelpFormat = HelpFormat::Html;
 QString helpTopicPath(int language, const QString& programFolder,
                       HelpFormat format = kDesktopHelpFormat);
 
-// Opens the help of the language with the desktop. A missing help file does nothing.
-void Help(int language, const QString& programFolder, DesktopOpener& opener);
+// Opens the help of `language` with the desktop. When that fails, the user is told which
+// file it was, and offered the other format of the same help when it is there.
+void Help(Messenger& messages, int language, const QString& programFolder, DesktopOpener& opener);
 
 } // namespace norvel

@@ -14,13 +14,14 @@ namespace norvel {
 
 MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams seams)
     : window_(window), programFolder_(preparedProgramFolder(programFolder)),
-      seams_(std::move(seams)), unsaved_(window),
-      files_(window, *seams_.chooser, unsaved_, programFolder_),
+      seams_(std::move(seams)), settingsReport_(window.messages(), configFilePath()),
+      unsaved_(window), files_(window, *seams_.chooser, unsaved_, programFolder_),
       radio_(window, *seams_.line, unsaved_, programFolder_),
-      shutDown_(window, unsaved_, programFolder_, seams_.endProgram), edit_(window),
-      exchange_(window, *seams_.chooser, programFolder_),
+      shutDown_(window, unsaved_, programFolder_, settingsReport_, seams_.endProgram),
+      edit_(window), exchange_(window, *seams_.chooser, programFolder_),
       print_(window, *seams_.chooser, programFolder_) {
-    window_.setSettingsStore(std::make_unique<SettingsFileStore>(window_, configFilePath()));
+    window_.setSettingsStore(
+        std::make_unique<SettingsFileStore>(window_, configFilePath(), settingsReport_));
     connectCommands();
 }
 
@@ -29,8 +30,9 @@ QString MainShell::configFilePath() const {
 }
 
 void MainShell::startUp(std::optional<int> language) {
-    norvel::startUp(window_, programFolder_, language);
+    norvel::startUp(window_, programFolder_, settingsReport_, language);
     unsaved_.markKept();
+    settingsReport_.startUpDone();
 }
 
 void MainShell::connectCommands() {
@@ -51,8 +53,9 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::Print, context, [this] { print_.mnuPrint_Click(); });
     bars.onCommand(Command::PrintPreview, context, [this] { print_.mnuPrintPreview_Click(); });
     bars.onCommand(Command::ExportPdf, context, [this] { print_.mnuExportPdf_Click(); });
-    bars.onCommand(Command::HelpTopic, context,
-                   [this] { Help(window_.settings().language, programFolder_, *seams_.opener); });
+    bars.onCommand(Command::HelpTopic, context, [this] {
+        Help(window_.messages(), window_.settings().language, programFolder_, *seams_.opener);
+    });
     bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });
     bars.onCommand(Command::LangSel0, context, [this] { switchLanguage(window_, kChinese); });
     bars.onCommand(Command::LangSel1, context, [this] { switchLanguage(window_, kEnglish); });

@@ -8,6 +8,7 @@
 #include "ui/file_commands.h"
 #include "ui/print_commands.h"
 #include "ui/radio_commands.h"
+#include "ui/settings_save_report.h"
 #include "ui/shut_down.h"
 #include "ui/unsaved_work.h"
 
@@ -40,6 +41,7 @@ class MainShell {
 
     const QString& programFolder() const { return programFolder_; }
     QString configFilePath() const;
+    SettingsSaveReport& settingsReport() { return settingsReport_; }
     FileCommands& fileCommands() { return files_; }
     RadioCommands& radioCommands() { return radio_; }
     ShutDown& shutDown() { return shutDown_; }
@@ -52,6 +54,7 @@ class MainShell {
     frmMain& window_;
     QString programFolder_;
     ShellSeams seams_;
+    SettingsSaveReport settingsReport_;
     UnsavedWork unsaved_;
     FileCommands files_;
     RadioCommands radio_;

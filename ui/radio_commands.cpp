@@ -143,7 +143,7 @@ void RadioCommands::ReadFre() {
 }
 
 void RadioCommands::afterRead(const RadioImage& image) {
-    keepReadBackup(image);
+    const bool backedUp = keepReadBackup(image);
     startEndTimer();
     QString path = window_.document().filePath();
     if (path.isEmpty())
@@ -152,28 +152,31 @@ void RadioCommands::afterRead(const RadioImage& image) {
     touchFile(path);
     SoftDisplay(window_, image, {TextId::gstrStepRead}, path);
     unsaved_.markKept();
-    window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
+    window_.status().setNotice(
+        window_.messages().text(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
     window_.showFilePath();
     window_.saveSettings();
 }
 
 // The window's programming stays as it is; the comparison follows once the dialog is closed.
 void RadioCommands::afterCompareRead(const RadioImage& image) {
-    keepReadBackup(image);
+    const bool backedUp = keepReadBackup(image);
     startEndTimer();
     radioToCompare_ = image;
-    window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
+    window_.status().setNotice(
+        window_.messages().text(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
 }
 
-void RadioCommands::keepReadBackup(const RadioImage& image) {
-    keepBackup(image, BackupKind::Read, programFolder_);
+bool RadioCommands::keepReadBackup(const RadioImage& image) {
+    return keepBackup(image, BackupKind::Read, programFolder_).has_value();
 }
 
-// For support; a session that never reached the port has nothing to show.
+// For support; a session that never reached the port has nothing to show. A trace that
+// cannot be kept is not told: the session's own outcome is what the user acts on.
 void RadioCommands::keepTrace(const char* activity, SessionOutcome outcome) {
     if (outcome != SessionOutcome::PortNotSet)
-        norvel::keepTrace(line_.trace(), QString::fromLatin1(activity), sessionOutcomeText(outcome),
-                          programFolder_);
+        (void)norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
+                                sessionOutcomeText(outcome), programFolder_);
 }
 
 // The dialog stays open at 0, so the user may press its button again.

@@ -47,7 +47,7 @@ class RadioCommands : public QObject, private SessionObserver {
     void ReadFre();
     void afterRead(const RadioImage& image);
     void afterCompareRead(const RadioImage& image);
-    void keepReadBackup(const RadioImage& image);
+    bool keepReadBackup(const RadioImage& image);
     void failurePath();
     void showPortDialog();
     void startEndTimer();

@@ -3,6 +3,7 @@
 #include "config/user_settings.h"
 #include "config/user_settings_save.h"
 #include "ui/frm_main.h"
+#include "ui/settings_save_report.h"
 
 namespace norvel {
 
@@ -10,10 +11,10 @@ void SettingsFileStore::saveSettings() {
     Colours colours = window_.settings().colours;
     refreshColours(configFile_, colours);
     window_.settings().colours = colours;
-    saveUserSettings(configFile_,
-                     {window_.settings().language, window_.settings().comPort,
-                      window_.document().filePath(), window_.document().programming().model,
-                      window_.settings().valLegal});
+    report_.saved(saveUserSettings(
+        configFile_,
+        {window_.settings().language, window_.settings().comPort, window_.document().filePath(),
+         window_.document().programming().model, window_.settings().valLegal}));
 }
 
 } // namespace norvel

@@ -1,21 +1,25 @@
 #include "ui/shut_down.h"
 
+#include "config/backups.h"
 #include "config/program_folder.h"
 #include "config/user_settings_save.h"
 #include "ui/channel_editor.h"
 #include "ui/frm_main.h"
+#include "ui/settings_save_report.h"
 #include "ui/unsaved_work.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QSessionManager>
 
 namespace norvel {
 
 ShutDown::ShutDown(frmMain& window, const UnsavedWork& unsaved, QString programFolder,
-                   std::function<void()> endProgram)
+                   SettingsSaveReport& settingsReport, std::function<void()> endProgram)
     : window_(window), unsaved_(unsaved), programFolder_(std::move(programFolder)),
-      configFile_(programPath(programFolder_, gstrConfigFile)), endProgram_(std::move(endProgram)) {
+      configFile_(programPath(programFolder_, gstrConfigFile)), settingsReport_(settingsReport),
+      endProgram_(std::move(endProgram)) {
     window_.installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ShutDown::commitData);
 }
@@ -29,10 +33,14 @@ void ShutDown::mnuExit_Click() {
 bool ShutDown::confirmExit() {
     if (!window_.messages().ask(TextId::gstrMsgExit, PromptIcon::Question))
         return false;
-    writeExitSettings(configFile_, programPath(programFolder_, gstrTempDataFile),
-                      window_.editor().freEqual());
-    unsaved_.keepBackupIfChanged(programFolder_);
-    return true;
+    settingsReport_.saved(writeExitSettings(
+        configFile_, programPath(programFolder_, gstrTempDataFile), window_.editor().freEqual()));
+    if (unsaved_.keepBackupIfChanged(programFolder_))
+        return true;
+    const QString folder = QDir::toNativeSeparators(backupsFolder(programFolder_));
+    return !window_.messages().ask(
+        window_.messages().text(TextId::gstrMsgUnsavedNotKept).arg(folder),
+        PromptIcon::Exclamation);
 }
 
 bool ShutDown::eventFilter(QObject* watched, QEvent* event) {

@@ -9,19 +9,21 @@ class QSessionManager;
 
 namespace norvel {
 
+class SettingsSaveReport;
 class UnsavedWork;
 class frmMain;
 
 // Leaving the program: File > Exit, the toolbar's Exit, and any other close of the main
 // window, including the end of the desktop session. Each asks first; Yes stores "Path"
-// and "FreEqual", and quietly keeps unsaved work as a backup.
+// and "FreEqual", and quietly keeps unsaved work as a backup. When that backup cannot be
+// kept, the user may still go back and save the work.
 class ShutDown : public QObject {
     Q_OBJECT
 
   public:
     // `endProgram` ends the program at once, without closing the window first.
     ShutDown(frmMain& window, const UnsavedWork& unsaved, QString programFolder,
-             std::function<void()> endProgram);
+             SettingsSaveReport& settingsReport, std::function<void()> endProgram);
 
     void mnuExit_Click();
 
@@ -36,6 +38,7 @@ class ShutDown : public QObject {
     const UnsavedWork& unsaved_;
     QString programFolder_;
     PrivateProfile configFile_;
+    SettingsSaveReport& settingsReport_;
     std::function<void()> endProgram_;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/channel_editor.h"
 #include "ui/dialogs/frm_sel_lang.h"
 #include "ui/frm_main.h"
+#include "ui/settings_save_report.h"
 
 #include <QDir>
 
@@ -24,11 +25,12 @@ bool hasWorkingFolders(const QString& folder) {
 
 // The language dialog, the first settings written, and the load again from "ValLegal".
 UserSettings runFirstStart(frmMain& window, const PrivateProfile& configFile,
-                           const QString& workingFile, const Colours& colours) {
+                           const QString& workingFile, const Colours& colours,
+                           SettingsSaveReport& settingsReport) {
     frmSelLang dialog(colours.full, &window);
     window.dialogRunner().run(dialog);
     const int language = dialog.language();
-    writeFirstStartSettings(configFile, language);
+    settingsReport.saved(writeFirstStartSettings(configFile, language));
     UserSettings settings;
     settings.colours = colours; // the written colours take effect from the next start
     loadSettingsFromValLegal(configFile, workingFile, settings);
@@ -50,14 +52,16 @@ QString preparedProgramFolder(const QString& preferred) {
     return perUser;
 }
 
-void startUp(frmMain& window, const QString& programFolder, std::optional<int> language) {
+void startUp(frmMain& window, const QString& programFolder, SettingsSaveReport& settingsReport,
+             std::optional<int> language) {
     const SettingsFiles files(programPath(programFolder, QStringLiteral("\\Setting")));
     window.InitItem(loadCatalogue(files), loadDefaults(files.config), loadTitles(files.config));
 
     const QString workingFile = programPath(programFolder, gstrTempDataFile);
     UserSettings settings = loadUserSettings(files.config, workingFile);
     if (settings.typeMismatch)
-        settings = runFirstStart(window, files.config, workingFile, settings.colours);
+        settings =
+            runFirstStart(window, files.config, workingFile, settings.colours, settingsReport);
     if (language)
         settings.language = *language;
     window.loadSettings(settings);

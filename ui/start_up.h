@@ -5,6 +5,7 @@
 
 namespace norvel {
 
+class SettingsSaveReport;
 class frmMain;
 
 // The folder to run from: `preferred` once "Data" and "Setting" exist in it, otherwise
@@ -13,6 +14,8 @@ QString preparedProgramFolder(const QString& preferred);
 
 // Brings the window from construction to ready: catalogues, saved settings (the language
 // dialog on a first start) and the interface language. `language` overrides the saved one.
-void startUp(frmMain& window, const QString& programFolder, std::optional<int> language = {});
+// The first settings written go to `settingsReport`.
+void startUp(frmMain& window, const QString& programFolder, SettingsSaveReport& settingsReport,
+             std::optional<int> language = {});
 
 } // namespace norvel

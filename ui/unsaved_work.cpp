@@ -9,14 +9,13 @@ void UnsavedWork::markKept() {
     window_.document().markSaved();
 }
 
-void UnsavedWork::keepBackupIfChanged(const QString& programFolder) const {
+bool UnsavedWork::keepBackupIfChanged(const QString& programFolder) const {
     const ProgrammingDocument& document = window_.document();
     if (!document.isModified())
-        return;
+        return true;
     const std::optional<RadioImage> current =
         SetConvert(document.programming(), window_.settings().catalogue).image;
-    if (current)
-        keepBackup(*current, BackupKind::Unsaved, programFolder);
+    return !current || keepBackup(*current, BackupKind::Unsaved, programFolder).has_value();
 }
 
 } // namespace norvel

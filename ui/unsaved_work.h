@@ -14,8 +14,9 @@ class UnsavedWork {
 
     // The programming in the window now is safe: in a file, in the radio, or nothing.
     void markKept();
-    // Keeps the programming as an "unsaved" backup when it changed since it was last kept.
-    void keepBackupIfChanged(const QString& programFolder) const;
+    // Keeps the programming as an "unsaved" backup when it changed since it was last kept;
+    // false when such a backup could not be written.
+    [[nodiscard]] bool keepBackupIfChanged(const QString& programFolder) const;
 
   private:
     frmMain& window_;

@@ -72,8 +72,8 @@ bool reportTraced(const char* name, int wireBytes, Bench& bench, const QString& 
         outcome = writing ? bench.write(traced, device) : bench.read(traced, device);
         return outcome;
     });
-    const double keeping =
-        seconds([&] { keepTrace(traced.trace(), "bench", sessionOutcomeText(outcome), folder); });
+    const double keeping = seconds(
+        [&] { (void)keepTrace(traced.trace(), "bench", sessionOutcomeText(outcome), folder); });
     std::printf("%-13s %6.3f ms to keep the trace of %zu events\n", "", keeping * 1e3,
                 traced.trace().events.size());
     return ok;

@@ -212,14 +212,18 @@ TEST_F(CliCsv, ExportThenImportOnTheFileGivesTheSameBytes) {
         << imported.err.toStdString();
 }
 
+// As CHIRP saves it from a spreadsheet: a byte-order mark, and comment lines that count in
+// the line numbers of the report.
 TEST_F(CliCsv, ReportsRowsItCannotHoldAndStrictWritesNothing) {
-    const QString csv = writeText("chirp.csv", "Location,Name,Frequency,Duplex,Offset,Tone,"
+    const QString csv = writeText("chirp.csv", "\xEF\xBB\xBF# Club channels\r\n"
+                                               "Location,Name,Frequency,Duplex,Offset,Tone,"
                                                "rToneFreq\r\n"
                                                "1,Ok,450.5,,0,Tone,100.0\r\n"
+                                               "# borrowed from the next town\r\n"
                                                "2,Odd,451.5,,0,Tone,69.4\r\n");
     const CliRun strict = importCsv(csv, {"--strict"});
     EXPECT_EQ(strict.exitCode, 1);
-    EXPECT_TRUE(strict.err.contains("line 3 (Location 2): skipped: encode 69.4 Hz is not in the "
+    EXPECT_TRUE(strict.err.contains("line 5 (Location 2): skipped: encode 69.4 Hz is not in the "
                                     "QT/DQT list"))
         << strict.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("in.dat")));

@@ -1,8 +1,10 @@
+#include "chirp_reader_rules.h"
 #include "config/catalogue_loader.h"
 #include "core/chirp_csv.h"
 #include "core/image_decoder.h"
 
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace norvel {
@@ -63,7 +65,51 @@ std::string describe(const std::vector<CsvIssue>& issues) {
     return text;
 }
 
-// A data file's programming through CSV and back, with the file's own model and settings.
+// The model of CHIRP's reader that the export is checked against refuses what CHIRP refuses,
+// among them the empty Power that made it refuse every row Norvel once wrote.
+TEST(ChirpReaderRules, TakeWhatChirpTakes) {
+    const struct {
+        const char* column;
+        const char* value;
+        bool taken;
+    } cases[] = {
+        {"Power", "", false},
+        {"Power", "5.0W", true},
+        {"Power", "50", true},
+        {"Power", "High", false},
+        {"rToneFreq", "", false},
+        {"rToneFreq", "254.1", true},
+        {"cToneFreq", "300.0", false},
+        {"DtcsCode", "023", true},
+        {"DtcsCode", "", false},
+        {"RxDtcsCode", "089", false},
+        {"Duplex", "off", true},
+        {"Duplex", "Off", false},
+        {"Tone", "TSQL-R", true},
+        {"CrossMode", "", false},
+        {"Mode", "NFM", true},
+        {"Mode", "", false},
+        {"Skip", "", true},
+        {"TStep", "6.25", true},
+        {"TStep", "", false},
+        {"Frequency", "446.00625", true},
+        {"Frequency", "446.0062500", false},
+        {"Offset", "", true},
+        {"Name", "", true},
+        {"URCALL", "", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(testing::chirpTakes(c.column, c.value), c.taken) << c.column << " " << c.value;
+    }
+    const std::string header = "Location,Frequency,Power\r\n";
+    EXPECT_EQ(testing::loadLikeChirp(header + "1,446.00625,\r\n2,446.01875,\r\n").errors,
+              (std::vector<std::string>{"line 2: [Power] ''", "line 3: [Power] ''",
+                                        "No channels found"}));
+    EXPECT_EQ(testing::loadLikeChirp("# note\r\n" + header + "1,446.00625,5.0W\r\n").channels, 1);
+}
+
+// A data file's programming through CSV and back, with the file's own model and settings;
+// on the way, CHIRP's reader loads every row.
 TEST(ChirpCsvRoundTrip, GivesTheSameImageForEveryModelAndQtDqtPosition) {
     for (int model = 0; model < int(catalogue().models.size()); ++model) {
         for (int first = 0; first <= kQtDqtLast; first += 2 * kChannelCount) {
@@ -73,6 +119,9 @@ TEST(ChirpCsvRoundTrip, GivesTheSameImageForEveryModelAndQtDqtPosition) {
             ASSERT_TRUE(decoded.complete());
             const ChirpExport exported = exportChirpCsv(decoded.programming, catalogue());
             EXPECT_TRUE(exported.warnings.empty());
+            const testing::ChirpLoad chirp = testing::loadLikeChirp(exported.csv);
+            EXPECT_EQ(chirp.errors, std::vector<std::string>{});
+            EXPECT_EQ(chirp.channels, kChannelCount);
             const CsvImport imported =
                 importChirpCsv(exported.csv, catalogue(), {decoded.programming, false});
             ASSERT_TRUE(imported.programming) << imported.error;
@@ -84,7 +133,7 @@ TEST(ChirpCsvRoundTrip, GivesTheSameImageForEveryModelAndQtDqtPosition) {
     }
 }
 
-TEST(ChirpCsvExport, WritesChirpsColumnsAndTheSimplestToneMode) {
+TEST(ChirpCsvExport, WritesChirpsColumnsButPowerAndTheSimplestToneMode) {
     Programming programming;
     programming.model = kUhfModel;
     programming.settings.wideNarrow = 1;
@@ -93,11 +142,11 @@ TEST(ChirpCsvExport, WritesChirpsColumnsAndTheSimplestToneMode) {
     const ChirpExport exported = exportChirpCsv(programming, catalogue());
     EXPECT_EQ(exported.csv,
               "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
-              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
               "RPT2CALL,DVCODE\r\n"
-              "1,,446.006250,+,5.000000,TSQL,100.0,100.0,023,NN,023,Tone->Tone,NFM,12.50,,,"
+              "1,,446.006250,+,5.000000,TSQL,100.0,100.0,023,NN,023,Tone->Tone,NFM,12.50,,"
               "Busy lockout,,,,\r\n"
-              "3,,450.500000,off,0.000000,Cross,88.5,88.5,023,NR,023,->DTCS,NFM,12.50,,,"
+              "3,,450.500000,off,0.000000,Cross,88.5,88.5,023,NR,023,->DTCS,NFM,12.50,,"
               "Beat shift,,,,\r\n");
 }
 
@@ -178,7 +227,6 @@ TEST(ChirpCsvImport, MapsEveryToneModeAndReportsWhatTheRadioCannotHold) {
         {IssueKind::Skipped, 17, "mode AM cannot be held"},
         {IssueKind::Changed, 19, "off the channel raster: snapped to 454.00000"},
         {IssueKind::Changed, 20, "Mode FM differs from NFM of the first channel"},
-        {IssueKind::Changed, 21, "Power 1.0W differs from 5.0W of the first channel"},
         {IssueKind::Skipped, 23, "no channel left: the radio has 16"},
         {IssueKind::Note, 0, "Name, Skip, Power not kept"},
     };
@@ -188,6 +236,34 @@ TEST(ChirpCsvImport, MapsEveryToneModeAndReportsWhatTheRadioCannotHold) {
         EXPECT_EQ(issue.kind, issues[i].kind) << issue.reason;
         EXPECT_EQ(issue.line, issues[i].line) << issue.reason;
         EXPECT_NE(issue.reason.find(issues[i].reason), std::string::npos) << issue.reason;
+    }
+}
+
+// CHIRP keeps comment lines before the header and between rows, and a spreadsheet may put
+// a byte-order mark first: only the line numbers of the report move, to the file's own.
+TEST(ChirpCsvImport, ReadsCommentLinesAndAByteOrderMarkAndReportsTheFilesLines) {
+    const std::string plain = kChirpFile;
+    std::string commented = "\xEF\xBB\xBF# Saved by CHIRP\r\n\"# club list, 2024\"\r\n" + plain;
+    commented.insert(commented.find("1,Plain"), "# 5\" whip\r\n");
+    commented.insert(commented.find("13,Odd"), "\r\n# the odd ones\r\n");
+    const int firstOdd = int(std::count(plain.begin(), plain.begin() + plain.find("13,Odd"), '\n'));
+
+    Programming base;
+    base.model = kUhfModel;
+    DefaultParameter(base.settings, kDefaults);
+    const CsvImport expected = importChirpCsv(plain, catalogue(), {base, false});
+    ASSERT_TRUE(expected.programming) << expected.error;
+    const CsvImport imported = importChirpCsv(commented, catalogue(), {base, false});
+    ASSERT_TRUE(imported.programming) << imported.error;
+    EXPECT_EQ(imported.programming->channels, expected.programming->channels);
+    EXPECT_EQ(imported.programming->settings, expected.programming->settings);
+    ASSERT_EQ(imported.issues.size(), expected.issues.size()) << describe(imported.issues);
+    for (std::size_t i = 0; i < imported.issues.size(); ++i) {
+        const CsvIssue& was = expected.issues[i];
+        const int shift = was.line == 0 ? 0 : was.line <= firstOdd ? 3 : 5;
+        EXPECT_EQ(imported.issues[i].line, was.line + shift) << was.reason;
+        EXPECT_EQ(imported.issues[i].reason, was.reason);
+        EXPECT_EQ(imported.issues[i].location, was.location);
     }
 }
 

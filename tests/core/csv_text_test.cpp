@@ -28,6 +28,24 @@ TEST(ReadCsv, QuotedFieldsKeepCommasQuotesAndLineEndsAndLinesAreCounted) {
     }
 }
 
+// Quotes open a field only at its start, so a stray one in a comment line cannot swallow the
+// lines after it; a CR alone inside quotes still counts as a line.
+TEST(ReadCsv, QuoteInsideAFieldIsTextAndCrInsideQuotesIsALine) {
+    const auto records = readCsv("# 5\" whip, \"6\"\r\n"
+                                 "\"ab\"c\"d,\"one\rtwo\"\r\n"
+                                 "next\r\n"
+                                 "\"\"");
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].fields, (Fields{"# 5\" whip", " \"6\""}));
+    EXPECT_EQ(records[1].fields, (Fields{"abc\"d", "one\rtwo"}));
+    EXPECT_EQ(records[2].fields, (Fields{"next"}));
+    EXPECT_EQ(records[3].fields, (Fields{""}));
+    const int lines[] = {1, 2, 4, 5};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].line, lines[i]) << i;
+    }
+}
+
 TEST(CsvLine, QuotesOnlyWhatNeedsItAndReadsBack) {
     const Fields fields = {"plain", "a,b", "say \"hi\"", " padded", "two\nlines", ""};
     const std::string line = csvLine(fields);

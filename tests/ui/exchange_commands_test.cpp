@@ -12,6 +12,7 @@ namespace {
 
 // Two rows the radio holds, one outside the 450-470 MHz band of the test model.
 constexpr char kChannelList[] =
+    "# exported for the yard\n"
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
     "Mode\n"
     "1,Yard,451.250000,,0.000000,,88.5,88.5,023,NN,NFM\n"

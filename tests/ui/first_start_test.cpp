@@ -196,6 +196,11 @@ void FirstStartTest::readOnlyConfigurationAsksOnlyOnce() {
     QCOMPARE(ui.dialogs().shown.size(), 1);
     QCOMPARE(ui.window().settings().language, 2);
     QCOMPARE(ui.configText(), testModelSection());
+    // Told once the window speaks the language just chosen.
+    QCOMPARE(ui.prompts().shown.size(), 1);
+    QCOMPARE(ui.prompts().shown[0].title, QStringLiteral("Notice"));
+    QVERIFY(ui.prompts().shown[0].text.startsWith("The settings cannot be saved: " +
+                                                  QDir::toNativeSeparators(ui.configFile())));
 }
 
 QTEST_MAIN(FirstStartTest)

@@ -1,7 +1,6 @@
 #include "config/catalogue_loader.h"
 #include "config/private_profile.h"
 #include "core/interface_texts.h"
-#include "ui/desktop_opener.h"
 #include "ui/dialogs/frm_about_soft.h"
 #include "ui/help_topic.h"
 
@@ -16,12 +15,6 @@
 using namespace norvel;
 
 namespace {
-
-class RecordingOpener : public DesktopOpener {
-  public:
-    void open(const QString& path) override { opened.append(path); }
-    QStringList opened;
-};
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -42,8 +35,6 @@ class HelpAndAboutTest : public QObject {
   private slots:
     void helpPathFollowsLanguage_data();
     void helpPathFollowsLanguage();
-    void helpOpensTheLanguageInForceAtEachCall();
-    void missingHelpOpensNothing();
     void aboutBoxTextsAndFonts_data();
     void aboutBoxTextsAndFonts();
     void aboutBoxShowsTheConfiguredVersion();
@@ -72,28 +63,6 @@ void HelpAndAboutTest::helpPathFollowsLanguage() {
     QFETCH(QString, expected);
     QCOMPARE(helpTopicPath(language, QStringLiteral("/prog"), format),
              QDir::toNativeSeparators(expected));
-}
-
-void HelpAndAboutTest::helpOpensTheLanguageInForceAtEachCall() {
-    QTemporaryDir folder;
-    for (int language : {kChinese, kEnglish})
-        writeFile(helpTopicPath(language, folder.path()), "help");
-    RecordingOpener opener;
-    Help(kEnglish, folder.path(), opener);
-    Help(kChinese, folder.path(), opener);
-    QCOMPARE(opener.opened, QStringList({helpTopicPath(kEnglish, folder.path()),
-                                         helpTopicPath(kChinese, folder.path())}));
-    QVERIFY(opener.opened[0].contains(QStringLiteral("EngHELP_Ravel")));
-    QVERIFY(opener.opened[1].contains(QStringLiteral("CHSHELP_Ravel")));
-}
-
-void HelpAndAboutTest::missingHelpOpensNothing() {
-    QTemporaryDir folder;
-    writeFile(helpTopicPath(kChinese, folder.path()), "only the Chinese help");
-    RecordingOpener opener;
-    Help(kEnglish, folder.path(), opener);
-    Help(kEnglish, folder.path() + QStringLiteral("/nowhere"), opener);
-    QVERIFY(opener.opened.isEmpty());
 }
 
 struct AboutTexts {

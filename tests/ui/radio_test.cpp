@@ -75,6 +75,7 @@ class RadioTest : public QObject {
     void unencodableWriteNeverOpensThePort();
     void shortcutsOpenTheDialogForEachDirection();
     void sessionsLeaveTracesAndReadsBackups();
+    void readWithoutItsBackupSaysSo();
 };
 
 void RadioTest::writeThenReadBack() {
@@ -326,6 +327,17 @@ void RadioTest::sessionsLeaveTracesAndReadsBackups() {
     const QStringList backups = QDir(reader.home() + "/Backups").entryList({"read-*.dat"});
     QCOMPARE(backups.size(), 1);
     QCOMPARE(readFileBytes(reader.home() + "/Backups/" + backups[0]).size(), kImageSize);
+}
+
+// What was read is in the window either way; the status panel tells that no backup of it was
+// kept (a file stands where the backups folder would be made).
+void RadioTest::readWithoutItsBackupSaysSo() {
+    FakeRadio radio;
+    UiWindow ui({.line = &radio.line});
+    writeTextFile(ui.home() + "/Backups", "not a folder");
+    runSession(ui, "Read");
+    QCOMPARE(panel(ui, "statusNotice"), QStringLiteral("Communication success, no backup kept"));
+    QCOMPARE(QDir(ui.home() + "/Logs").entryList({"read-*.log"}).size(), 1);
 }
 
 QTEST_MAIN(RadioTest)

@@ -1,3 +1,4 @@
+#include "ui/help_topic.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -43,9 +44,11 @@ class ShellTest : public QObject {
     void languageSwitchRetextsEverythingInPlace();
     void exitAndCloseAskFirst_data();
     void exitAndCloseAskFirst();
-    void exitGoesOnWhenTheSettingsCannotBeWritten();
+    void readOnlyConfigurationIsToldOnceAndExitGoesOn();
     void helpFollowsTheLanguageAndAboutOpens();
+    void helpThatCannotBeOpenedIsTold();
     void leavingKeepsOnlyUnsavedWork();
+    void unsavedWorkThatCannotBeKeptIsToldBeforeLeaving();
 };
 
 void ShellTest::menusHoldTheirItemsInOrder() {
@@ -179,17 +182,29 @@ void ShellTest::exitAndCloseAskFirst() {
     QVERIFY(ui.configText().contains(QStringLiteral("FreEqual=0\n")));
 }
 
-void ShellTest::exitGoesOnWhenTheSettingsCannotBeWritten() {
+// Every change of a saved setting fails alike; the user hears of it once, with the file's
+// path, and the program goes on, up to leaving.
+void ShellTest::readOnlyConfigurationIsToldOnceAndExitGoesOn() {
     UiWindow ui;
     const QString before = ui.configText();
     ui.prompts().answers = {true};
     {
         const ReadOnlyScope readOnly(ui.home(), {ui.configFile()});
+        ui.trigger("mnuCommunicate");
+        ui.trigger("mnuCommunicate");
         ui.trigger("Exit");
     }
     QCOMPARE(ui.programEnds(), 1);
     QCOMPARE(ui.configText(), before);
-    QCOMPARE(ui.prompts().shown.size(), 1);
+    QCOMPARE(ui.prompts().shown.size(), 2);
+    const ShownPrompt& told = ui.prompts().shown[0];
+    QVERIFY(!told.question);
+    QCOMPARE(told.icon, PromptIcon::Exclamation);
+    QCOMPARE(told.text,
+             "The settings cannot be saved: " + QDir::toNativeSeparators(ui.configFile()) +
+                 " cannot be written. Norvel goes on, but settings changed from now "
+                 "on will be gone at the next start.");
+    QVERIFY(ui.prompts().shown[1].question);
 }
 
 void ShellTest::helpFollowsTheLanguageAndAboutOpens() {
@@ -211,6 +226,43 @@ void ShellTest::helpFollowsTheLanguageAndAboutOpens() {
     ui.trigger("mnuAboutSoft");
     QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmAboutSoft")});
     QCOMPARE(title, QStringLiteral("Norvel系列对讲机编程软件"));
+}
+
+// F1 names the help file it could not open; the other format of the same help, when it is
+// there, is offered instead.
+void ShellTest::helpThatCannotBeOpenedIsTold() {
+    UiWindow ui;
+    const QString pages = helpTopicPath(kEnglish, ui.home());
+    const QString other = helpTopicPath(
+        kEnglish, ui.home(),
+        kDesktopHelpFormat == HelpFormat::Html ? HelpFormat::Compiled : HelpFormat::Html);
+    const QList<ShownPrompt>& shown = ui.prompts().shown;
+
+    ui.trigger("mnuHelpTopic");
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!shown[0].question);
+    QVERIFY(shown[0].text.startsWith("The help file " + QDir::toNativeSeparators(pages) +
+                                     " cannot be opened."));
+    QVERIFY(shown[0].text.contains(QStringLiteral("README.md")));
+    QVERIFY(ui.opened().isEmpty());
+
+    writeTextFile(other, "help");
+    ui.prompts().answers = {true};
+    ui.trigger("mnuHelpTopic");
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[1].question);
+    QVERIFY(shown[1].text.endsWith("Open " + QDir::toNativeSeparators(other) + " instead?"));
+    QCOMPARE(ui.opened(), QStringList{other});
+
+    // A desktop without a program for the file.
+    writeTextFile(pages, "<html></html>");
+    ui.setDesktopOpens(false);
+    ui.prompts().answers = {true};
+    ui.trigger("mnuHelpTopic");
+    QCOMPARE(ui.opened(), QStringList({other, pages, other}));
+    QCOMPARE(shown.size(), 4);
+    QVERIFY(shown[2].text.startsWith("The help file " + QDir::toNativeSeparators(pages)));
+    QVERIFY(shown[3].text.startsWith("The help file " + QDir::toNativeSeparators(other)));
 }
 
 // The exit question's Yes must never cost a morning's work: what differs from the last
@@ -238,6 +290,30 @@ void ShellTest::leavingKeepsOnlyUnsavedWork() {
     QCloseEvent close;
     QApplication::sendEvent(&edited.window(), &close);
     QCOMPARE(unsavedBackups(edited), 1);
+}
+
+// The unsaved programming is the only copy: when no backup of it can be kept (here a file
+// stands where the backups folder would be made), the user hears of it before the window
+// closes and may go back to save it.
+void ShellTest::unsavedWorkThatCannotBeKeptIsToldBeforeLeaving() {
+    UiWindow ui;
+    const QString backups = QDir(ui.home()).filePath(QStringLiteral("Backups"));
+    writeTextFile(backups, "not a folder");
+    ui.commit(QStringLiteral("455"), QString());
+    ui.prompts().answers = {true, true};
+    ui.trigger("mnuExit");
+    QCOMPARE(ui.programEnds(), 0);
+    QCOMPARE(ui.prompts().shown.size(), 2);
+    const ShownPrompt& told = ui.prompts().shown[1];
+    QVERIFY(told.question);
+    QCOMPARE(told.text, "The unsaved programming cannot be kept as a backup in " +
+                            QDir::toNativeSeparators(backups) +
+                            ". It is the only copy and would be lost on leaving. Go back to save "
+                            "it?");
+
+    ui.prompts().answers = {true, false};
+    ui.trigger("mnuExit");
+    QCOMPARE(ui.programEnds(), 1);
 }
 
 QTEST_MAIN(ShellTest)

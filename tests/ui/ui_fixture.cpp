@@ -78,11 +78,16 @@ std::unique_ptr<SerialLine> windowLine(SerialLine* line) {
 
 class RecordingOpener : public DesktopOpener {
   public:
-    explicit RecordingOpener(std::shared_ptr<QStringList> opened) : opened_(std::move(opened)) {}
-    void open(const QString& path) override { opened_->append(path); }
+    RecordingOpener(std::shared_ptr<QStringList> opened, std::shared_ptr<bool> opens)
+        : opened_(std::move(opened)), opens_(std::move(opens)) {}
+    bool open(const QString& path) override {
+        opened_->append(path);
+        return *opens_;
+    }
 
   private:
     std::shared_ptr<QStringList> opened_;
+    std::shared_ptr<bool> opens_;
 };
 
 class ScriptedFileChooser : public FileChooser {
@@ -151,11 +156,13 @@ void UiWindow::start() {
     shell_ = std::make_unique<MainShell>(
         *window_, home_.path(),
         ShellSeams{std::make_unique<ScriptedFileChooser>(files_), windowLine(line_),
-                   std::make_unique<RecordingOpener>(opened_), [ends = ends_] { ++*ends; }});
+                   std::make_unique<RecordingOpener>(opened_, desktopOpens_),
+                   [ends = ends_] { ++*ends; }});
     QObject::connect(&window_->status(), &StatusPanels::noticeChanged,
                      [notices = notices_](const QString& text) { notices->append(text); });
     window_->setSettingsStore(std::make_unique<CountingSettingsStore>(
-        saves_, std::make_unique<SettingsFileStore>(*window_, configFile())));
+        saves_,
+        std::make_unique<SettingsFileStore>(*window_, configFile(), shell_->settingsReport())));
     shell_->startUp();
     window_->show();
     QApplication::setActiveWindow(window_.get());

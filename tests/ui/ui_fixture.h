@@ -97,6 +97,8 @@ class UiWindow {
     int programEnds() const { return *ends_; }
     // The files handed to the desktop to open.
     const QStringList& opened() const { return *opened_; }
+    // Whether the desktop has a program that opens them; it has unless told otherwise.
+    void setDesktopOpens(bool opens) { *desktopOpens_ = opens; }
     QString home() const { return home_.path(); }
     QString configFile() const {
         return home_.path() + QStringLiteral("/Setting/Config_Ravel.ini");
@@ -135,6 +137,7 @@ class UiWindow {
     std::shared_ptr<int> ends_ = std::make_shared<int>(0);
     std::shared_ptr<QStringList> notices_ = std::make_shared<QStringList>();
     std::shared_ptr<QStringList> opened_ = std::make_shared<QStringList>();
+    std::shared_ptr<bool> desktopOpens_ = std::make_shared<bool>(true);
     SerialLine* line_ = nullptr;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<MainShell> shell_;

@@ -23,8 +23,9 @@ void ConversationLog::record(Speaker speaker, QByteArrayView bytes) {
     const char* who = speaker == Speaker::Programmer ? "program" : "radio  ";
     const QByteArray line = QByteArray::number(since.count(), 'f', 3).rightJustified(11) + ' ' +
                             who + "  " + bytes.toByteArray().toHex(' ').toUpper() + '\n';
-    file_.write(line);
-    file_.flush();
+    // A line lost to a full disk must not stop the radio answering.
+    (void)file_.write(line);
+    (void)file_.flush();
 }
 
 } // namespace norvel::sim

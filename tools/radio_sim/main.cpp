@@ -42,7 +42,7 @@ int fail(const QString& what, const QString& why) {
 bool makeLink(const QString& linkPath, const QString& target, QString& error) {
     const QFileInfo existing(linkPath);
     if (existing.isSymLink()) {
-        QFile::remove(linkPath);
+        (void)QFile::remove(linkPath); // a link that stays makes the link below fail, and tell
     }
     QFile device(target);
     if (!device.link(linkPath)) {
@@ -54,7 +54,7 @@ bool makeLink(const QString& linkPath, const QString& target, QString& error) {
 
 void removeLink(const QString& linkPath, const QString& target) {
     if (!linkPath.isEmpty() && QFileInfo(linkPath).symLinkTarget() == target) {
-        QFile::remove(linkPath);
+        (void)QFile::remove(linkPath); // one left behind is replaced by the next run
     }
 }
 

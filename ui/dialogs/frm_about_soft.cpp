@@ -15,9 +15,6 @@ namespace norvel {
 namespace {
 
 constexpr int kLogoSize = 64;
-const QString kRightsChinese = QStringLiteral("版权所有 © 2006 Velmora，保留所有权利。");
-const QString kRightsEnglish = QStringLiteral("Copyright © 2006 Velmora. All rights reserved.");
-const QString kMaker = QStringLiteral("Velmora Radio Communications");
 
 QLabel* makeLabel(QWidget* parent, const char* name, int pointSize, bool bold = false) {
     auto* label = new QLabel(parent);
@@ -63,7 +60,7 @@ frmAboutSoft::frmAboutSoft(int language, const Titles& titles, QWidget* parent) 
     setModal(true);
     buildLayout();
     const bool english = language == kEnglish;
-    setTexts(english, titles);
+    setTexts(language, titles);
     lblRights->setVisible(english);
     setFonts(english ? gstrFontEng : gstrFontChs);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -107,26 +104,21 @@ void frmAboutSoft::buildLayout() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void frmAboutSoft::setTexts(bool english, const Titles& titles) {
-    setWindowTitle(QStringLiteral("Velmora Norvel"));
-    if (english) {
-        lblTitle->setText(QStringLiteral("Norvel Radio Programming Software"));
-        lblUseRange->setText(QStringLiteral("For Kestra"));
-        lblVersion->setText(titles.engVer);
-        lblRelease->setText(titles.engRelease);
-        lblDescription->setText(kMaker);
-        lblRights->setText(kRightsEnglish);
-        cmdOK->setText(QStringLiteral("OK"));
-    } else {
-        lblTitle->setText(QStringLiteral("Norvel系列对讲机编程软件"));
-        lblUseRange->setText(QStringLiteral("用于 Kestra"));
-        lblVersion->setText(titles.chsVer);
-        lblRelease->setText(titles.chsRelease);
-        lblDescription->setText(kRightsChinese);
-        lblRights->setText(QString());
-        cmdOK->setText(QStringLiteral("确定"));
-    }
+void frmAboutSoft::setTexts(int language, const Titles& titles) {
+    const auto text = [language](TextId id) {
+        return QString::fromUtf8(interfaceText(id, language));
+    };
+    const bool english = language == kEnglish;
+    setWindowTitle(text(TextId::gstrAboutCaption));
+    lblTitle->setText(text(TextId::gstrAboutTitle));
+    lblUseRange->setText(text(TextId::gstrAboutUseRange));
+    lblVersion->setText(english ? titles.engVer : titles.chsVer);
+    lblRelease->setText(english ? titles.engRelease : titles.chsRelease);
+    // In Chinese the rights notice takes the maker's line, and its own label stays empty.
+    lblDescription->setText(text(english ? TextId::gstrAboutMaker : TextId::gstrAboutRights));
+    lblRights->setText(english ? text(TextId::gstrAboutRights) : QString());
     lblDisClaimer->setText(QString());
+    cmdOK->setText(text(TextId::gstrOK));
 }
 
 // Only the family follows the language; sizes and weights stay as laid out.

@@ -21,7 +21,7 @@ class frmAboutSoft : public QDialog {
 
   private:
     void buildLayout();
-    void setTexts(bool english, const Titles& titles);
+    void setTexts(int language, const Titles& titles);
     void setFonts(const QString& family);
 
     QLabel* lblTitle = nullptr;
