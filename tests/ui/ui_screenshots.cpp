@@ -4,6 +4,7 @@
 // Usage: ui_screenshots OUTPUT_DIR
 #include "config/catalogue_loader.h"
 #include "sample_sheet.h"
+#include "ui/channel_grid_widget.h"
 #include "ui/demo_radio.h"
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_compare.h"
@@ -67,6 +68,24 @@ void saveFileMenu(UiWindow& ui, const QString& path) {
     menu->popup(ui.window().mapToGlobal(QPoint(0, 0)));
     menu->grab().save(path);
     menu->hide();
+}
+
+// The Edit menu after a paste, and the grid's menu, with two rows selected.
+void saveEditMenus(UiWindow& ui, const QString& suffix, const QDir& output) {
+    ui.window().channelGrid().setSelectedRows({1, 2});
+    ui.trigger("mnuCopy");
+    ui.window().channelGrid().setSelectedRows({6});
+    ui.trigger("mnuPaste");
+    ui.window().channelGrid().setSelectedRows({1, 2});
+    for (const char* name : {"mnuEdit", "mnuDelAllData"}) {
+        auto* menu = ui.find<QMenu>(QString::fromLatin1(name));
+        menu->popup(ui.window().mapToGlobal(QPoint(0, 0)));
+        menu->grab().save(output.filePath(QStringLiteral("%1-%2.png").arg(name, suffix)));
+        menu->hide();
+    }
+    ui.window().grab().save(output.filePath(QStringLiteral("selection-%1.png").arg(suffix)));
+    ui.files().answers = {output.filePath(QStringLiteral("window-sheet-%1.pdf").arg(suffix))};
+    ui.trigger("mnuExportPdf");
 }
 
 void saveDialogs(int language, const QDir& output) {
@@ -190,6 +209,8 @@ int main(int argc, char* argv[]) {
         UiWindow ui({.language = language});
         fillChannels(ui);
         ui.window().grab().save(output.filePath(QString::fromLatin1(name)));
+        saveEditMenus(ui, language == kChinese ? QStringLiteral("zh") : QStringLiteral("en"),
+                      output);
         if (language == kEnglish)
             saveFileMenu(ui, output.filePath(QStringLiteral("file-menu-en.png")));
     }

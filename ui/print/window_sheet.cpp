@@ -14,13 +14,14 @@ struct SheetSetting {
     TextId label;
 };
 
-// The settings the window shows, in its order.
+// The settings the window shows, in its order, and the bandwidth it keeps for all channels.
 constexpr SheetSetting kShownSettings[] = {
     {FunctionSetting::MoniKey, TextId::gstrLblMoni},
     {FunctionSetting::TimeOut, TextId::gstrLblTransTimer},
     {FunctionSetting::Sql, TextId::gstrLblSql},
     {FunctionSetting::BatSave, TextId::gstrLblSavePow},
     {FunctionSetting::ToneHint, TextId::gstrLblVoiceHint},
+    {FunctionSetting::WideNarrow, TextId::gstrNameWideNarrow},
 };
 
 constexpr TextId kGridHeadings[] = {TextId::gstrLblReceFreDis, TextId::gstrLblTransFreDis,
