@@ -150,10 +150,6 @@ void ChannelGridWidget::addRows() {
     }
 }
 
-QString ChannelGridWidget::cellText(int field, int channel) const {
-    return cell(field, channel)->text();
-}
-
 void ChannelGridWidget::setCellText(int field, int channel, const QString& text) {
     QLineEdit* target = cell(field, channel);
     if (target->text() == text)
@@ -186,11 +182,6 @@ void ChannelGridWidget::selectAll() {
     ChannelRows all(kChannelCount);
     std::iota(all.begin(), all.end(), 0);
     setSelectedRows(all);
-}
-
-bool ChannelGridWidget::hasCellFocus() const {
-    const QWidget* focus = focusWidget();
-    return focus && focus->property(kChannelProperty).isValid() && focus->hasFocus();
 }
 
 void ChannelGridWidget::selectRange(int from, int to) {

@@ -29,7 +29,6 @@ class ChannelGridWidget : public QWidget {
     explicit ChannelGridWidget(QWidget* parent = nullptr);
 
     QLineEdit* cell(int field, int channel) const { return cells_.at(field).at(channel); }
-    QString cellText(int field, int channel) const;
     void setCellText(int field, int channel, const QString& text);
     void setCellTextColour(int field, int channel, const QColor& colour);
     void setRowBackground(int channel, const QColor& colour);
@@ -37,8 +36,6 @@ class ChannelGridWidget : public QWidget {
     const ChannelRows& selectedRows() const { return selected_; }
     void setSelectedRows(const ChannelRows& rows);
     void selectAll();
-    // Whether the keyboard focus is in one of the cells.
-    bool hasCellFocus() const;
 
   signals:
     void cellClicked(int channel);

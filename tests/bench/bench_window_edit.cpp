@@ -1,7 +1,8 @@
 // Times what editing costs a user, until the window has painted the result: undo and redo
 // of each kind of step, a paste of 16 channels (targets under 16 ms each), and the start of
 // the window itself.
-// Usage: QT_QPA_PLATFORM=offscreen bench_window_edit [RUNS]
+// Usage: QT_QPA_PLATFORM=offscreen bench_window_edit [RUNS [start-up]]
+// With "start-up", only the start is timed, for comparing builds (also under callgrind).
 #include "ui/channel_grid_widget.h"
 #include "ui_fixture.h"
 
@@ -124,6 +125,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int runs = std::max(3, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 21);
     timeStartUp(runs);
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("start-up"))
+        return 0;
     timeSteps(runs);
     timePaste(runs);
     return 0;

@@ -11,19 +11,11 @@ using namespace norvel::test;
 
 namespace {
 
-constexpr int kModel450 = 2; // NV-16U2, 450-470 MHz
-
-const Catalogue& shippedCatalogue() {
-    static const Catalogue catalogue =
-        loadCatalogue(SettingsFiles(QStringLiteral(NORVEL_SOURCE_DATA_DIR "/Setting")));
-    return catalogue;
-}
-
 // Three channels in use: a repeater pair with tones, a receive-only channel with busy
 // lockout, and a simplex channel with a DQT code.
 Programming sampleProgramming() {
     Programming programming;
-    programming.model = kModel450;
+    programming.model = kShippedModel450;
     programming.settings = {1, 2, 5, 0, 1, 1};
     programming.channels[0] = {450.0125, 455.0125, 3, 13, 0, 0, -1, -1};
     programming.channels[3] = {462.5625, -1, 45, -1, 1, 0, -1, -1};

@@ -12,17 +12,9 @@ using namespace norvel::test;
 
 namespace {
 
-constexpr int kModel450 = 2; // NV-16U2, 450-470 MHz
-
-const Catalogue& shippedCatalogue() {
-    static const Catalogue catalogue =
-        loadCatalogue(SettingsFiles(QStringLiteral(NORVEL_SOURCE_DATA_DIR "/Setting")));
-    return catalogue;
-}
-
 CsvImport imported(const char* csv) {
     Programming base;
-    base.model = kModel450;
+    base.model = kShippedModel450;
     return importChirpCsv(csv, shippedCatalogue(), {base, false});
 }
 

@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "config/catalogue_loader.h"
 #include "link/qt_serial_line.h"
 #include "ui/channel_grid_widget.h"
 #include "ui/settings_file_store.h"
@@ -129,6 +130,12 @@ int ScriptedDialogRunner::run(QDialog& dialog) {
     if (!script_->steps.isEmpty())
         script_->steps.takeFirst()(dialog);
     return dialog.result();
+}
+
+const Catalogue& shippedCatalogue() {
+    static const Catalogue catalogue =
+        loadCatalogue(SettingsFiles(QStringLiteral(NORVEL_SOURCE_DATA_DIR "/Setting")));
+    return catalogue;
 }
 
 QString testModelSection() {

@@ -56,6 +56,10 @@ struct FileScript {
     QList<FileDialogRequest> requests;
 };
 
+// The shipped QT/DQT list and models, as a user's copy holds them.
+const Catalogue& shippedCatalogue();
+inline constexpr int kShippedModel450 = 2; // NV-16U2, 450-470 MHz
+
 // Models of the test configuration: 450-470 MHz, the 446 band and 136-174 MHz.
 enum TestModel { Model450 = 0, Model446 = 1, Model136 = 2 };
 

@@ -167,8 +167,7 @@ void savePrintAndImport(int language, const QDir& output) {
     GrabbingRunner preview(output.filePath(QStringLiteral("print-preview-%1.png").arg(suffix)));
     previewChannelSheet(sheet, preview);
 
-    const Catalogue catalogue =
-        loadCatalogue(SettingsFiles(QStringLiteral(NORVEL_SOURCE_DATA_DIR "/Setting")));
+    const Catalogue& catalogue = shippedCatalogue();
     Programming base;
     base.model = 2;
     const CsvImport import = importChirpCsv(kImportSample, catalogue, {base, false});
