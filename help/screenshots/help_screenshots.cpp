@@ -81,8 +81,8 @@ QImage windowWithMenu(QWidget& window, QMenu& menu) {
     return picture;
 }
 
-// The Edit menu opened from the menu bar, after channels 2 and 3 were copied and pasted
-// into 6 and 7: Undo names the paste, and the pasted rows are selected.
+// Channels 2 and 3 copied and pasted into 6 and 7, then the Edit menu opened from the menu
+// bar: Undo names the paste, and the pasted rows stay selected.
 void takeEditMenuPicture(UiWindow& ui, const QDir& images) {
     clickRow(ui, 1);
     clickRow(ui, 2, Qt::ShiftModifier);
@@ -105,6 +105,7 @@ void showDialog(QDialog& dialog) {
     QTest::qWait(100);
 }
 
+// The sheet of a programming not saved yet, which names no temporary folder as its file.
 void takePrintPreviewPicture(UiWindow& ui, const QDir& images) {
     ui.dialogs().steps = {[&images](QDialog& preview) {
         showDialog(preview);
