@@ -11,6 +11,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+#include <QTreeWidget>
 
 using namespace norvel;
 using namespace norvel::test;
@@ -18,9 +23,13 @@ using namespace norvel::test;
 namespace {
 
 // No alpha channel and the strongest compression keep the pictures small.
+void savePicture(const QImage& picture, const QDir& folder, const char* name) {
+    picture.convertToFormat(QImage::Format_RGB888)
+        .save(folder.filePath(QLatin1String(name)), "PNG", 0);
+}
+
 void savePicture(QWidget* widget, const QDir& folder, const char* name) {
-    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    picture.save(folder.filePath(QLatin1String(name)), "PNG", 0);
+    savePicture(widget->grab().toImage(), folder, name);
 }
 
 struct Channel {
@@ -59,6 +68,113 @@ void takeWindowPictures(int language, const QDir& images) {
     savePicture(&about, images, "about.png");
 }
 
+// A click on a row of the grid, as the user selects rows.
+void clickRow(UiWindow& ui, int channel, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mouseClick(ui.cell(ReceFre, channel), Qt::LeftButton, modifiers);
+}
+
+// A menu is a window of its own: its picture is drawn over the window's where it opened.
+QImage windowWithMenu(QWidget& window, QMenu& menu) {
+    QImage picture = window.grab().toImage();
+    QPainter painter(&picture);
+    painter.drawPixmap(window.mapFromGlobal(menu.pos()), menu.grab());
+    return picture;
+}
+
+// Channels 2 and 3 copied and pasted into 6 and 7, then the Edit menu opened from the menu
+// bar: Undo names the paste, and the pasted rows stay selected.
+void takeEditMenuPicture(UiWindow& ui, const QDir& images) {
+    clickRow(ui, 1);
+    clickRow(ui, 2, Qt::ShiftModifier);
+    ui.trigger("mnuCopy");
+    clickRow(ui, 5);
+    ui.trigger("mnuPaste");
+    auto* edit = ui.find<QMenu>(QStringLiteral("mnuEdit"));
+    ui.window().menuBar()->setActiveAction(edit->menuAction());
+    if (!QTest::qWaitForWindowExposed(edit))
+        qWarning("the Edit menu was not shown");
+    savePicture(windowWithMenu(ui.window(), *edit), images, "edit-menu.png");
+    edit->hide();
+}
+
+// Shows a dialog a command runs, as the user sees it, so that its picture can be taken.
+void showDialog(QDialog& dialog) {
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        qWarning("%s was not shown", qPrintable(dialog.objectName()));
+    QTest::qWait(100);
+}
+
+// The sheet of a programming not saved yet, which names no temporary folder as its file.
+void takePrintPreviewPicture(UiWindow& ui, const QDir& images) {
+    ui.dialogs().steps = {[&images](QDialog& preview) {
+        showDialog(preview);
+        savePicture(&preview, images, "print-preview.png");
+        preview.reject();
+    }};
+    ui.trigger("mnuPrintPreview");
+}
+
+// The window's programming saved as a file, then changed: a squelch level, a decode tone
+// and a deleted channel. The comparison lists them, the first two selected.
+void takeComparePicture(UiWindow& ui, const QDir& images) {
+    const QString file = QDir(ui.home()).filePath(QStringLiteral("Data/fleet A.dat"));
+    ui.files().answers = {file};
+    ui.trigger("mnuFileSaveAs");
+    ui.pick(ui.list("cboSqlSel"), 3);
+    ui.pickChannel(0);
+    ui.pick(ui.list("cboReceQTSel"), 5);
+    ui.clickOk();
+    clickRow(ui, 6);
+    ui.trigger("mnuDelete");
+
+    ui.files().answers = {file};
+    ui.dialogs().steps = {[&images](QDialog& compare) {
+        showDialog(compare);
+        auto* differences = compare.findChild<QTreeWidget*>(QStringLiteral("lstDifferences"));
+        differences->topLevelItem(0)->setSelected(true);
+        differences->topLevelItem(1)->setSelected(true);
+        savePicture(&compare, images, "compare.png");
+        compare.reject();
+    }};
+    ui.trigger("mnuCompareFile");
+}
+
+// A CHIRP list with rows the radio holds, holds changed, and cannot hold.
+constexpr char kChirpList[] =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\r\n"
+    "1,Yard,450.012500,,0.000000,Tone,67.0,67.0,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "2,Gate,451.250000,+,5.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "3,Air,480.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "4,Odd,452.006000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "5,Rev,453.000000,,0.000000,TSQL-R,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
+    "6,Wide,454.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5.0W,\r\n"
+    "7,Dock,455.500000,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,"
+    "Busy lockout\r\n";
+
+void takeImportPicture(UiWindow& ui, const QDir& images) {
+    const QString file = QDir(ui.home()).filePath(QStringLiteral("repeaters.csv"));
+    writeTextFile(file, kChirpList);
+    ui.files().answers = {file};
+    ui.dialogs().steps = {[&images](QDialog& report) {
+        showDialog(report);
+        savePicture(&report, images, "import-report.png");
+        report.reject();
+    }};
+    ui.trigger("mnuImport");
+}
+
+// Editing, printing, comparing and importing, in the order a user might.
+void takeEditingPictures(int language, const QDir& images) {
+    UiWindow ui({.language = language});
+    fillChannels(ui);
+    takeEditMenuPicture(ui, images);
+    takePrintPreviewPicture(ui, images);
+    takeComparePicture(ui, images);
+    takeImportPicture(ui, images);
+}
+
 class NoStart : public launcher::ProcessStarter {
   public:
     void start(const QString&) override {}
@@ -80,6 +196,7 @@ int main(int argc, char* argv[]) {
     for (const auto& [language, folder] : {std::pair{kChinese, "zh"}, {kEnglish, "en"}}) {
         const QDir images(help.filePath(QLatin1String(folder) + QStringLiteral("/images")));
         takeWindowPictures(language, images);
+        takeEditingPictures(language, images);
         takeStarterPicture(images);
     }
     return 0;
