@@ -216,6 +216,7 @@ bool ChannelGridWidget::eventFilter(QObject* watched, QEvent* event) {
     auto* cellWidget = static_cast<QLineEdit*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // a quick second click selects as any click does
         return mousePressed(cellWidget, channel.toInt(), static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
         mouseMoved(static_cast<QMouseEvent*>(event));
@@ -298,11 +299,16 @@ void ChannelGridWidget::mouseReleased(QLineEdit* cell, int channel, const QMouse
     }
     if (!cell->rect().contains(mouse->position().toPoint()))
         return;
-    if (!(mouse->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+    if (mouse->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // Extending the selection is about rows, not the text of the cell.
+        cell->deselect();
+    } else {
         anchor_ = channel;
         setSelectedRows({channel});
     }
-    emit cellClicked(channel);
+    // A row taken out of the selection does not go to the editor.
+    if (std::binary_search(selected_.begin(), selected_.end(), channel))
+        emit cellClicked(channel);
 }
 
 // Up and Down move between rows as a click does; with Shift they extend the selection.

@@ -1,9 +1,22 @@
 #include "ui/file_chooser.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace norvel {
 namespace {
+
+// A name typed without a suffix takes the one of the file type chosen in the dialog, not
+// always the first type's.
+void suffixFollowsFileType(QFileDialog& dialog) {
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            static const QRegularExpression firstPattern(QStringLiteral(R"(\*\.(\w+))"));
+            const QRegularExpressionMatch match = firstPattern.match(filter);
+            if (match.hasMatch())
+                dialog.setDefaultSuffix(match.captured(1));
+        });
+}
 
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request,
                       QFileDialog::AcceptMode mode) {
@@ -12,6 +25,8 @@ QString runFileDialog(QWidget* parent, const FileDialogRequest& request,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.defaultSuffix.isEmpty())
+        suffixFollowsFileType(dialog);
 #ifndef Q_OS_WIN
     // Qt's own dialog matches "*.Dat" whatever the letter case; the desktop dialogs here
     // would hide "radio.dat".

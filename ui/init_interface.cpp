@@ -2,6 +2,7 @@
 #include "ui/fonts.h"
 #include "ui/frm_main.h"
 #include "ui/programming_lists.h"
+#include "ui/qt_translation.h"
 #include "ui/widget_helpers.h"
 
 #include <QAbstractButton>
@@ -184,6 +185,7 @@ void frmMain::InitInterFace() {
     if (settings_.language == kChinese || settings_.language == kEnglish) {
         messages_.setTextLanguage(settings_.language);
         document_.setLanguage(settings_.language);
+        useQtTranslation(settings_.language);
         gstrFontName = settings_.language == kChinese ? gstrFontChs : gstrFontEng;
         applyFont();
         mnuAllData->setText(messages_.text(TextId::gstrAllData));

@@ -116,7 +116,10 @@ void ShellTest::languageSwitchRetextsEverythingInPlace() {
     ui.pick(ui.list("cboMoniSel"), 2);
     QCOMPARE(panel(ui, "statusAddress").left(11), QStringLiteral("File Name: "));
 
+    const auto qtSays = [] { return QCoreApplication::translate("QFileDialog", "Open"); };
+    QCOMPARE(qtSays(), QStringLiteral("Open"));
     ui.trigger("mnuLangSel0");
+    QCOMPARE(qtSays(), QStringLiteral("打开"));
     QCOMPARE(ui.window().settings().language, 1);
     QVERIFY(ui.find<QAction>(QStringLiteral("mnuLangSel0"))->isChecked());
     QVERIFY(!ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked());
