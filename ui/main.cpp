@@ -1,13 +1,13 @@
 #include "config/program_folder.h"
 #include "core/interface_texts.h"
-#include "link/qt_serial_line.h"
+#include "link/system_serial_line.h"
 #include "ui/demo_radio.h"
 #include "ui/frm_main.h"
 #include "ui/main_shell.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QStyleFactory>
 
 namespace {
@@ -48,18 +48,12 @@ Options parseOptions(int argc, char* argv[]) {
 }
 
 // A virtual radio for this run: nothing of it is stored in the settings.
-std::unique_ptr<norvel::DemoRadio> startDemoRadio(norvel::frmMain& window,
-                                                  norvel::MainShell& shell) {
-    auto radio = norvel::DemoRadio::start(
+void startDemoRadio(norvel::frmMain& window, norvel::MainShell& shell) {
+    const norvel::RadioImage memory =
         norvel::SetConvert(norvel::demoProgramming(window.currentProgramming(), window.catalogue()),
                            window.catalogue())
-            .image.value_or(norvel::InitMatrixCode()));
-    if (radio)
-        shell.radioCommands().useVirtualRadio(radio->device());
-    else
-        window.showMessage(window.namedText(norvel::TextId::gstrMsgDemoFailed),
-                           norvel::PromptIcon::Exclamation);
-    return radio;
+            .image.value_or(norvel::InitMatrixCode());
+    shell.radioCommands().useVirtualRadio(norvel::kDemoRadioDevice, norvel::demoRadioLine(memory));
 }
 
 } // namespace
@@ -69,16 +63,17 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(NORVEL_VERSION));
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/norvel/norvel_logo.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/norvel/norvel_logo")));
 
     norvel::frmMain window;
     norvel::MainShell shell(window, norvel::programFolder(),
                             {std::make_unique<norvel::QtFileChooser>(&window),
-                             std::make_unique<norvel::QtSerialLine>(),
+                             std::make_unique<norvel::SystemSerialLine>(),
                              std::make_unique<norvel::SystemDesktopOpener>(),
                              [] { QCoreApplication::exit(0); }});
     shell.startUp(options.language);
     window.show();
-    const auto demoRadio = options.demo ? startDemoRadio(window, shell) : nullptr;
+    if (options.demo)
+        startDemoRadio(window, shell);
     return application.exec();
 }

@@ -30,7 +30,8 @@ void touchFile(const QString& path) {
 
 RadioCommands::RadioCommands(frmMain& window, SerialLine& line, UnsavedWork& unsaved,
                              QString programFolder)
-    : window_(window), line_(line), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+    : window_(window), lines_(line), line_(lines_), unsaved_(unsaved),
+      programFolder_(std::move(programFolder)),
       configFile_(programPath(programFolder_, gstrConfigFile)) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
@@ -44,7 +45,8 @@ PortMap RadioCommands::portMap() const {
     return map;
 }
 
-int RadioCommands::useVirtualRadio(const QString& device) {
+int RadioCommands::useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line) {
+    lines_.attach(device, std::move(line));
     const std::vector<PortInfo> ports = listPorts(portMap());
     const int configured = window_.comPort();
     const bool configuredIsFree = configured >= kFirstPort && configured <= kLastPort &&
@@ -142,8 +144,8 @@ void RadioCommands::afterRead(const RadioImage& image) {
 // For support; a session that never reached the port has nothing to show.
 void RadioCommands::keepTrace(const char* activity, SessionOutcome outcome) {
     if (outcome != SessionOutcome::PortNotSet)
-        norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
-                          sessionOutcomeText(outcome), programFolder_);
+        norvel::keepTrace(line_.trace(), QString::fromLatin1(activity), sessionOutcomeText(outcome),
+                          programFolder_);
 }
 
 // The dialog stays open at 0, so the user may press its button again.

@@ -1,6 +1,6 @@
 #include "ui_fixture.h"
 
-#include "link/qt_serial_line.h"
+#include "link/system_serial_line.h"
 #include "ui/channel_grid_widget.h"
 #include "ui/settings_file_store.h"
 
@@ -87,7 +87,7 @@ class BorrowedLine : public SerialLine {
 std::unique_ptr<SerialLine> windowLine(SerialLine* line) {
     if (line)
         return std::make_unique<BorrowedLine>(*line);
-    return std::make_unique<QtSerialLine>();
+    return std::make_unique<SystemSerialLine>();
 }
 
 class RecordingOpener : public DesktopOpener {

@@ -75,13 +75,12 @@ void saveDialogs(int language, const QDir& output) {
 // The window after reading the demo radio, as a user of --demo sees it.
 void saveDemoRead(const QDir& output) {
     UiWindow ui({.language = kEnglish});
-    const auto radio = DemoRadio::start(
+    const RadioImage memory =
         SetConvert(demoProgramming(ui.window().currentProgramming(), ui.window().catalogue()),
                    ui.window().catalogue())
-            .image.value_or(InitMatrixCode()));
-    if (!radio)
-        return;
-    ui.window().setComPort(ui.shell().radioCommands().useVirtualRadio(radio->device()));
+            .image.value_or(InitMatrixCode());
+    ui.window().setComPort(
+        ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(memory)));
     ui.dialogs().steps = {
         [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click(); }};
     ui.trigger("Read");
