@@ -300,7 +300,10 @@ void RadioTest::portDialogKeepsOrTakesTheNumber() {
 }
 
 void RadioTest::portDialogTextsFollowTheLanguage() {
-    UiWindow ui({.language = kChinese});
+    UiWindow ui(
+        {.configText = testModelSection() +
+                       QStringLiteral("[Setting]\nLanguage=1\n"
+                                      "[Ports]\nCOM15=COM15\nCOM16=/dev/norvel-missing\n")});
     ui.dialogs().steps = {[](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("通信端口设置"));
         QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("fraToolCom"))->title(),
@@ -315,7 +318,10 @@ void RadioTest::portDialogTextsFollowTheLanguage() {
         QCOMPARE(com16->text(), QStringLiteral("COM16"));
         QCOMPARE(com16->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(dialog.font().family(), QStringLiteral("宋体"));
-        QVERIFY(com16->toolTip().startsWith(QStringLiteral("/dev/ttyS7 · ")));
+        QCOMPARE(com16->toolTip(), QStringLiteral("/dev/norvel-missing · 未找到"));
+        // A device with the port's own name, as on Windows, is not named twice.
+        QCOMPARE(dialog.findChild<QRadioButton*>(QStringLiteral("COM1(14)"))->toolTip(),
+                 QStringLiteral("未找到"));
     }};
     ui.trigger("Com");
     QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmToolCom")});
