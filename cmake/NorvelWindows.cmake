@@ -27,6 +27,7 @@ endfunction()
 
 set(NORVEL_ICON ${CMAKE_BINARY_DIR}/norvel.ico)
 norvel_render_svg(ico ${PROJECT_SOURCE_DIR}/ui/norvel_logo.svg ${NORVEL_ICON})
+add_custom_target(norvel_icon DEPENDS ${NORVEL_ICON})
 
 # norvel_windows_resources(TARGET DESCRIPTION): the Norvel icon, a version resource and the
 # application manifest for an executable.
@@ -38,6 +39,7 @@ function(norvel_windows_resources target description)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
     set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${NORVEL_ICON};${NORVEL_MANIFEST}")
     target_sources(${target} PRIVATE ${rc})
+    add_dependencies(${target} norvel_icon)
 endfunction()
 
 # The DLLs the programs and tests load, beside them in the build folder: Qt's, the plugins

@@ -38,7 +38,6 @@ LineError openFailure(DWORD code) {
     case ERROR_BUSY:
         return LineError::InUse;
     case ERROR_PRIVILEGE_NOT_HELD:
-    case ERROR_ELEVATION_REQUIRED:
         return LineError::PermissionDenied;
     default:
         return LineError::Failed;

@@ -30,7 +30,8 @@ src=$(echo "$cache"/qt6-base-$version*/)
 
 # Bundled third-party libraries, since none exist for mingw-w64 in Debian. Debian's source lacks
 # the pen-tablet header the Windows platform plugin includes, hence no tablet events. Left out:
-# what Norvel does not use.
+# what Norvel does not use. Direct2D stays: without it Qt 6.4 leaves the DirectWrite font
+# engine out of Qt Gui while Print Support and the Windows platform still use it.
 mkdir -p "$cache/build"
 cd "$cache/build"
 "$src/configure" -prefix "$prefix" \
@@ -38,7 +39,7 @@ cd "$cache/build"
     -release -shared -nomake examples -nomake tests \
     -no-opengl -no-dbus -no-icu -no-feature-tabletevent \
     -no-feature-network -no-feature-sql -no-feature-concurrent -no-feature-xml \
-    -no-feature-vulkan -no-feature-direct2d -no-feature-gif -no-feature-jpeg \
+    -no-feature-vulkan -no-feature-gif -no-feature-jpeg \
     -qt-zlib -qt-pcre -qt-freetype -qt-harfbuzz -qt-libpng -qt-libjpeg \
     -qt-host-path /usr \
     -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -46,7 +47,7 @@ cd "$cache/build"
     { tail -40 configure.log >&2; exit 1; }
 
 cmake --build . --parallel "$(nproc)" >build.log 2>&1 || { tail -40 build.log >&2; exit 1; }
-cmake --install . >install.log 2>&1
+cmake --install . --strip >install.log 2>&1
 echo "$recipe" >"$prefix/.recipe"
 # The sources and objects are not needed again.
 rm -rf "$cache/build" "$src" "$cache"/qt6-base_*

@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace norvel::test {
 namespace {
@@ -234,15 +236,20 @@ ReadOnlyScope::ReadOnlyScope(const QString& home, const QStringList& files) : fi
                                                   QFile::ReadGroup | QFile::ExeOther |
                                                   QFile::ReadOther);
     }
+#ifdef Q_OS_UNIX
+    // Windows' read-only attribute holds for every user.
     if (geteuid() == 0) {
         constexpr uid_t kNobody = 65534;
         droppedRoot_ = seteuid(kNobody) == 0;
     }
+#endif
 }
 
 ReadOnlyScope::~ReadOnlyScope() {
+#ifdef Q_OS_UNIX
     if (droppedRoot_ && seteuid(0) != 0)
         qFatal("cannot return to root");
+#endif
     for (const QString& file : files_)
         QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOwner);
 }
