@@ -19,7 +19,8 @@ function(norvel_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-    add_test(NAME ${name} COMMAND ${name})
+    # Wine hands no QT_ variable to Windows programs, so the platform goes on the command line.
+    add_test(NAME ${name} COMMAND ${name} -platform offscreen)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

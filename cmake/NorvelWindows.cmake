@@ -60,3 +60,13 @@ foreach(folder IN LISTS NORVEL_QT_PLUGIN_FOLDERS)
     file(COPY ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${folder}
          DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 endforeach()
+
+# The offscreen platform that the tests use under wine reads its fonts from lib/fonts beside
+# the programs, not from the system: the fonts the interface falls back on, from this machine.
+file(GLOB NORVEL_TEST_FONTS /usr/share/fonts/truetype/liberation/LiberationS*-Regular.ttf
+     /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
+file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/lib/fonts)
+foreach(font IN LISTS NORVEL_TEST_FONTS)
+    get_filename_component(name ${font} NAME)
+    file(CREATE_LINK ${font} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/lib/fonts/${name} SYMBOLIC)
+endforeach()

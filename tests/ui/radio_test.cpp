@@ -144,7 +144,7 @@ void RadioTest::writeThenReadBack() {
     QVERIFY(!read.openAfter);
     QCOMPARE(ui.window().channelTable(), written);
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 3);
-    const QString working = QDir(ui.home()).filePath("Data/TempData.dat");
+    const QString working = QDir::toNativeSeparators(QDir(ui.home()).filePath("Data/TempData.dat"));
     QCOMPARE(ui.window().filePath(), working);
     QCOMPARE(QFileInfo(working).size(), 0); // made for later saves, not written
     QCOMPARE(panel(ui, "statusAddress"), "File Name: " + working);

@@ -44,4 +44,5 @@ CSV
 cmp "$work/sent.dat" "$work/read.dat"
 echo "norvel-cli.exe wrote and read back the radio on COM$port"
 
-NORVEL_TEST_PORT=$port QT_QPA_PLATFORM=offscreen "$wine" "$window_test"
+# Wine hands no QT_ variable to Windows programs, so the platform goes on the command line.
+NORVEL_TEST_PORT=$port "$wine" "$window_test" -platform offscreen

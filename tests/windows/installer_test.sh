@@ -29,7 +29,10 @@ desktop=$("$wine" winepath -u "$("$wine" cmd /c 'echo %USERPROFILE%\Desktop' | t
 [[ -f $desktop/Norvel.lnk ]] || fail "no shortcut on the desktop"
 "$wine" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 || fail "no uninstaller registered"
 
-version=$(QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES=1 "$wine" "$folder/Norvel.exe" --version | tr -d '\r')
+# The window program answers in a message box unless told otherwise; wine hands no QT_
+# variable from outside to Windows programs, so the Windows side sets it.
+version=$("$wine" cmd /c "set QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES=1&& \"$windows_folder\\Norvel.exe\" --version" |
+    tr -d '\r')
 [[ $version == "Norvel 1."* ]] || fail "Norvel.exe --version printed '$version'"
 echo "installed: $version"
 
