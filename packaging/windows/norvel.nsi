@@ -5,6 +5,8 @@
 ; that keeps the user's settings and data files. /S installs silently.
 ;   makensis -DPAYLOAD=... -DOUTFILE=... -DDEFINES=Norv_Chs.nsh -DICON=... -DVERSION=... norvel.nsi
 Unicode true
+; A 64-bit installer for a 64-bit program, which also runs where wine has no 32-bit side.
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"

@@ -5,7 +5,7 @@
 # channels. Runs in $WINEPREFIX.
 set -euo pipefail
 sim=$1 cli=$2 window_test=$3 settings=$4
-: "${WINEPREFIX:?wine's prefix}"
+: "${WINEPREFIX:?the wine prefix to run in}"
 wine=/usr/lib/wine/wine64
 port=5
 com=$WINEPREFIX/dosdevices/com$port
