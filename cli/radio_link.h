@@ -2,8 +2,8 @@
 
 #include "cli/session_reporter.h"
 #include "config/backups.h"
-#include "link/qt_serial_line.h"
 #include "link/radio_session.h"
+#include "link/system_serial_line.h"
 #include "link/traced_line.h"
 
 namespace norvel::cli {
@@ -28,7 +28,7 @@ class RadioLink {
   private:
     SessionReporter& reporter_;
     QString programFolder_;
-    QtSerialLine port_;
+    SystemSerialLine port_;
     TracedLine line_{port_};
     RadioSession session_{line_, reporter_};
 };

@@ -2,9 +2,9 @@
 
 #include "cli/cli_options.h"
 #include "cli/interruption.h"
-#include "link/qt_serial_line.h"
 #include "link/radio_presence.h"
 #include "link/side_by_side.h"
+#include "link/system_serial_line.h"
 
 #include <QTextStream>
 #include <mutex>
@@ -127,7 +127,7 @@ int writeAsRadiosArrive(const QList<PortTarget>& ports, const WritePlan& plan) {
     const bool alone = ports.size() == 1;
     runSideBySide(int(ports.size()), [&](int index) {
         const PortTarget& port = ports[index];
-        QtSerialLine probe;
+        SystemSerialLine probe;
         while (awaitPresence(probe, port.device, true)) {
             programOnPort(port, plan, alone, tally);
             awaitPresence(probe, port.device, false);

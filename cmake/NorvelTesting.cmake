@@ -1,10 +1,17 @@
-# norvel_add_gtest(name SOURCES... LIBS ...): a GoogleTest executable registered with ctest.
+# norvel_add_gtest(name SOURCES... LIBS ...): a GoogleTest executable registered with ctest,
+# each of its tests on its own; under wine, where starting a program takes a second, the
+# executable as one test.
 function(norvel_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    if(CMAKE_CROSSCOMPILING)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+            PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
 endfunction()
 
 # norvel_add_qtest(name SOURCES... LIBS ...): a Qt Test executable run offscreen.
@@ -12,7 +19,8 @@ function(norvel_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-    add_test(NAME ${name} COMMAND ${name})
+    # Wine hands no QT_ variable to Windows programs, so the platform goes on the command line.
+    add_test(NAME ${name} COMMAND ${name} -platform offscreen)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

@@ -1,6 +1,5 @@
-# Cross build for 64-bit Windows with mingw-w64 (POSIX threads), for the Qt-free core:
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DNORVEL_CORE_ONLY=ON
-# Tests run under wine.
+# Cross build for 64-bit Windows with mingw-w64 (POSIX threads, which std::thread needs).
+# scripts/build-qt-windows.sh builds Qt with it, scripts/build-windows.sh builds Norvel with it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -13,6 +12,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# A static runtime, so that wine needs none of the compiler's DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)

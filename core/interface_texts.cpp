@@ -174,8 +174,6 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrPortPresent, "可用", "available"},
     {TextId::gstrPortAbsent, "未找到", "not found"},
     {TextId::gstrPortVirtual, "虚拟对讲机", "virtual radio"},
-    {TextId::gstrMsgDemoFailed, "无法启动虚拟对讲机：Norvel 所在的文件夹中没有 norvel-radio-sim。",
-     "The virtual radio cannot be started: norvel-radio-sim is not in Norvel's folder."},
     // the Edit menu
     {TextId::gstrMnuEdit, "编辑(&E)", "&Edit"},
     {TextId::gstrMnuUndo, "撤销", "Undo"},

@@ -150,7 +150,6 @@ enum class TextId : int {
     gstrPortPresent,
     gstrPortAbsent,
     gstrPortVirtual,
-    gstrMsgDemoFailed,
     // the Edit menu
     gstrMnuEdit,
     gstrMnuUndo,

@@ -6,11 +6,9 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace launcher {
 namespace {
@@ -25,13 +23,7 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false) {
 }
 
 QPixmap emblem(const QSize& size, qreal ratio) {
-    QPixmap pixmap(size * ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(QStringLiteral(":/launcher/emblem.svg")).render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    return QIcon(QStringLiteral(":/launcher/emblem")).pixmap(size, ratio);
 }
 
 } // namespace

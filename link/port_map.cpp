@@ -2,9 +2,7 @@
 
 #include "config/private_profile.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 #include <algorithm>
 
 namespace norvel {
@@ -31,43 +29,6 @@ QString defaultDevice(int number) {
                                      [number](const Family& f) { return number >= f.firstPort; });
     return QString::fromLatin1(family->prefix) + QString::number(number - family->firstPort);
 #endif
-}
-
-bool deviceExists(const QString& device) {
-#ifdef Q_OS_WIN
-    const auto ports = QSerialPortInfo::availablePorts();
-    return std::any_of(ports.begin(), ports.end(), [&device](const QSerialPortInfo& port) {
-        return port.portName().compare(device, Qt::CaseInsensitive) == 0;
-    });
-#else
-    return QFileInfo::exists(device);
-#endif
-}
-
-QString canonicalDevice(const QString& device) {
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    return canonical.isEmpty() ? device : canonical;
-}
-
-// "Silicon Labs CP2102 USB to UART Bridge Controller": the maker unless the name has it.
-QString describe(const QSerialPortInfo& port) {
-    const QString description = port.description().trimmed();
-    const QString maker = port.manufacturer().trimmed();
-    if (maker.isEmpty() || description.contains(maker, Qt::CaseInsensitive)) {
-        return description;
-    }
-    return description.isEmpty() ? maker : maker + u' ' + description;
-}
-
-QString systemDescription(const QString& device, const QList<QSerialPortInfo>& available) {
-    const QString wanted = canonicalDevice(device);
-    for (const QSerialPortInfo& port : available) {
-        if (canonicalDevice(port.systemLocation()) == wanted ||
-            port.portName().compare(device, Qt::CaseInsensitive) == 0) {
-            return describe(port);
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -99,18 +60,6 @@ void PortMap::setDevice(int number, const QString& device) {
     if (number >= kFirstPort && number <= kLastPort) {
         devices_[number - kFirstPort] = device;
     }
-}
-
-std::vector<PortInfo> listPorts(const PortMap& map) {
-    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
-    std::vector<PortInfo> ports;
-    for (int number = kFirstPort; number <= kLastPort; ++number) {
-        const QString device = map.device(number);
-        const bool exists = deviceExists(device);
-        ports.push_back(
-            {number, device, exists, exists ? systemDescription(device, available) : QString()});
-    }
-    return ports;
 }
 
 QString resolvePortArgument(const QString& argument, const PortMap& map) {

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Norvel needs to build, run and test; skips apt when all are there.
+# Adds Debian's source packages to apt's sources, for the Qt that scripts/build-qt-windows.sh
+# builds for Windows.
 set -euo pipefail
 
 packages=(
@@ -9,16 +11,29 @@ packages=(
     fonts-noto-cjk fonts-liberation qt6-translations-l10n
     xvfb xauth poppler-utils
     fp-utils dpkg-dev desktop-file-utils help2man lintian
-    g++-mingw-w64-x86-64-posix wine64 googletest
+    g++-mingw-w64-x86-64-posix wine64 googletest nsis xz-utils
 )
+
+sources=/etc/apt/sources.list.d/norvel-deb-src.sources
+if [[ ! -f $sources ]]; then
+    cat >"$sources" <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+fi
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+export DEBIAN_FRONTEND=noninteractive
+if ((${#missing[@]})) || ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+    apt-get update -qq
+fi
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test three ways: a normal build,
 # a build under AddressSanitizer and UndefinedBehaviorSanitizer, and short libFuzzer runs;
-# then the Qt-free core and its tests cross-built for Windows and run under wine. The
-# normal build's Debian package is checked with lintian, when it is installed.
+# then every program and its tests cross-built for Windows and run under wine, with radio
+# sessions through a COM port of wine and the installer. The normal build's Debian package
+# is checked with lintian, when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -49,17 +50,18 @@ cmake -S . -B build-fuzz -G Ninja -DNORVEL_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ 
 cmake --build build-fuzz --parallel "$jobs" --target norvel_fuzzers
 run_ctest build-fuzz -L fuzz
 
-echo "== Windows (mingw-w64 cross build of the core, run under wine)"
+echo "== Windows (mingw-w64 cross build, its tests, a COM port and the installer under wine)"
 (
     # Headless and unattended: no display, no wine messages, no offers to install Mono or
     # Gecko, and a fresh prefix of its own in the build folder.
     unset DISPLAY WAYLAND_DISPLAY
     export WINEPREFIX=$PWD/build-windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    scripts/build-windows.sh -DNORVEL_RADIO_SIM="$PWD/build/bin/norvel-radio-sim"
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-    scripts/build.sh build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DNORVEL_CORE_ONLY=ON
-    run_ctest build-windows --parallel "$jobs"
+    trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+    run_ctest build-windows/build --parallel "$jobs"
 )
 
 # ctest stops the script on any failure, so every count here is a pass.

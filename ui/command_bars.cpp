@@ -208,7 +208,7 @@ void CommandBars::buildToolBar(QMainWindow& window) {
             toolBar->addSeparator();
             continue;
         }
-        const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(button.icon)));
+        const QIcon icon(QStringLiteral(":/icons/%1").arg(QString::fromLatin1(button.icon)));
         QAction* action = addCommandItem(toolBar->addAction(icon, QString()), button.command);
         action->setObjectName(QString::fromLatin1(button.key));
         toolTips_.append({action, button.tip});

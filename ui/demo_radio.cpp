@@ -1,55 +1,15 @@
 #include "ui/demo_radio.h"
 
-#include "core/data_file.h"
+#include "tools/radio_sim/virtual_radio_line.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/prctl.h>
-#endif
+#include <algorithm>
 
 namespace norvel {
-namespace {
 
-constexpr int kStartMs = 5000;
-
-QString simulatorPath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("norvel-radio-sim"));
-}
-
-} // namespace
-
-std::unique_ptr<DemoRadio> DemoRadio::start(const RadioImage& memory) {
-    std::unique_ptr<DemoRadio> radio(new DemoRadio);
-    const QString memoryFile = radio->folder_.filePath(QStringLiteral("demo-radio.dat"));
-    if (!radio->folder_.isValid() || !QFileInfo(simulatorPath()).isExecutable() ||
-        writeDataFile(QFileInfo(memoryFile).filesystemFilePath(), memory) != DataFileError::None)
-        return nullptr;
-    radio->process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-#ifdef Q_OS_LINUX
-    // Norvel ended by a signal must not leave the radio running.
-    radio->process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-#endif
-    radio->process_.start(simulatorPath(), {QStringLiteral("--load"), memoryFile,
-                                            QStringLiteral("--save"), memoryFile});
-    // The simulator names its terminal on the first line once it answers there.
-    while (!radio->process_.canReadLine() && radio->process_.waitForReadyRead(kStartMs)) {
-    }
-    radio->device_ = QString::fromLocal8Bit(radio->process_.readLine()).trimmed();
-    if (radio->device_.isEmpty())
-        return nullptr;
-    return radio;
-}
-
-DemoRadio::~DemoRadio() {
-    process_.terminate();
-    if (!process_.waitForFinished(kStartMs))
-        process_.kill();
-    process_.waitForFinished();
+std::unique_ptr<SerialLine> demoRadioLine(const RadioImage& memory) {
+    sim::VirtualRadio radio;
+    std::copy(memory.begin() + kImageHeaderSize, memory.end(), radio.memory().begin());
+    return std::make_unique<sim::VirtualRadioLine>(std::move(radio));
 }
 
 Programming demoProgramming(const Programming& current, const Catalogue& catalogue) {

@@ -5,9 +5,12 @@
 
 namespace norvel {
 
+// "宋体" is SimSun's Chinese name; a Windows without it still has Microsoft YaHei, and wine
+// sees the fonts of the system it runs on.
 void installFontSubstitutions() {
-    const QStringList cjkFonts = {QStringLiteral("Noto Sans CJK SC"),
-                                  QStringLiteral("Noto Serif CJK SC")};
+    const QStringList cjkFonts = {QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC"),
+                                  QStringLiteral("Noto Serif CJK SC"),
+                                  QStringLiteral("Microsoft YaHei")};
     QFont::insertSubstitutions(gstrFontChs, cjkFonts);
     QFont::insertSubstitution(gstrFontEng, QStringLiteral("Liberation Serif"));
 }

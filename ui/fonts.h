@@ -8,7 +8,7 @@ namespace norvel {
 inline const QString gstrFontChs = QStringLiteral("宋体");
 inline const QString gstrFontEng = QStringLiteral("Times New Roman");
 
-// Maps the Windows font names to fonts that are installed here.
+// Maps the Windows font names to fonts that are installed where they are missing.
 void installFontSubstitutions();
 
 } // namespace norvel

@@ -1,6 +1,6 @@
 #include "config/program_folder.h"
 #include "core/interface_texts.h"
-#include "link/qt_serial_line.h"
+#include "link/system_serial_line.h"
 #include "ui/demo_radio.h"
 #include "ui/frm_main.h"
 #include "ui/main_shell.h"
@@ -55,19 +55,13 @@ Options parseOptions(int argc, char* argv[]) {
 }
 
 // A virtual radio for this run: nothing of it is stored in the settings.
-std::unique_ptr<norvel::DemoRadio> startDemoRadio(norvel::frmMain& window,
-                                                  norvel::MainShell& shell) {
-    auto radio = norvel::DemoRadio::start(
-        norvel::SetConvert(
-            norvel::demoProgramming(window.document().programming(), window.settings().catalogue),
-            window.settings().catalogue)
-            .image.value_or(norvel::InitMatrixCode()));
-    if (radio)
-        shell.radioCommands().useVirtualRadio(radio->device());
-    else
-        window.messages().inform(norvel::TextId::gstrMsgDemoFailed,
-                                 norvel::PromptIcon::Exclamation);
-    return radio;
+void startDemoRadio(norvel::frmMain& window, norvel::MainShell& shell) {
+    const norvel::RadioImage memory =
+        norvel::SetConvert(norvel::demoProgramming(window.document().programming(),
+                                                   window.settings().catalogue),
+                           window.settings().catalogue)
+            .image.value_or(norvel::InitMatrixCode());
+    shell.radioCommands().useVirtualRadio(norvel::kDemoRadioDevice, norvel::demoRadioLine(memory));
 }
 
 } // namespace
@@ -77,17 +71,19 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(NORVEL_VERSION));
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/norvel/norvel_logo.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/norvel/norvel_logo")));
 
     norvel::frmMain window;
-    norvel::MainShell shell(
-        window, norvel::programFolder(),
-        {std::make_unique<norvel::QtFileChooser>(&window), std::make_unique<norvel::QtSerialLine>(),
-         std::make_unique<norvel::SystemDesktopOpener>(), [] { QCoreApplication::exit(0); }});
+    norvel::MainShell shell(window, norvel::programFolder(),
+                            {std::make_unique<norvel::QtFileChooser>(&window),
+                             std::make_unique<norvel::SystemSerialLine>(),
+                             std::make_unique<norvel::SystemDesktopOpener>(),
+                             [] { QCoreApplication::exit(0); }});
     shell.startUp(options.language);
     window.show();
     if (!options.file.isEmpty())
         shell.fileCommands().openPath(QFileInfo(options.file).absoluteFilePath());
-    const auto demoRadio = options.demo ? startDemoRadio(window, shell) : nullptr;
+    if (options.demo)
+        startDemoRadio(window, shell);
     return application.exec();
 }

@@ -33,7 +33,8 @@ void touchFile(const QString& path) {
 
 RadioCommands::RadioCommands(frmMain& window, SerialLine& line, UnsavedWork& unsaved,
                              QString programFolder)
-    : window_(window), line_(line), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+    : window_(window), lines_(line), line_(lines_), unsaved_(unsaved),
+      programFolder_(std::move(programFolder)),
       configFile_(programPath(programFolder_, gstrConfigFile)) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
@@ -47,7 +48,8 @@ PortMap RadioCommands::portMap() const {
     return map;
 }
 
-int RadioCommands::useVirtualRadio(const QString& device) {
+int RadioCommands::useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line) {
+    lines_.attach(device, std::move(line));
     const std::vector<PortInfo> ports = listPorts(portMap());
     const int configured = window_.settings().comPort;
     const bool configuredIsFree = configured >= kFirstPort && configured <= kLastPort &&

@@ -4,6 +4,7 @@
 #include "core/radio_image.h"
 #include "link/port_map.h"
 #include "link/session_observer.h"
+#include "link/switched_line.h"
 #include "link/traced_line.h"
 
 #include <QObject>
@@ -36,9 +37,10 @@ class RadioCommands : public QObject, private SessionObserver {
     void tmrCommunEnd_Timer();
     const QTimer& communEndTimer() const { return tmrCommunEnd; }
 
-    // Makes `device` answer as a port number for this run, one whose own device is not
-    // there (the configured port when it is free); returns that number.
-    int useVirtualRadio(const QString& device);
+    // Makes the radio at the far end of `line` answer as `device` on a port number for this
+    // run, one whose own device is not there (the configured port when it is free); returns
+    // that number.
+    int useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line);
 
   private:
     void showCommunicationDialog(bool readFre);
@@ -61,6 +63,7 @@ class RadioCommands : public QObject, private SessionObserver {
     void PercentShow(int framed, int total);
 
     frmMain& window_;
+    SwitchedLine lines_;
     TracedLine line_;
     UnsavedWork& unsaved_;
     QString programFolder_;

@@ -35,7 +35,9 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// An installed tree (bin/ and share/norvel/) and a home whose data folder is per-user.
+#ifndef Q_OS_WIN
+// An installed tree (bin/ and share/norvel/) and a home whose data folder is per-user. A
+// Windows copy keeps everything in its one folder instead.
 class InstalledCopy : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -73,6 +75,7 @@ TEST_F(InstalledCopy, KeepsTheUsersSettingsAndFollowsAMovedInstallation) {
     EXPECT_EQ(readFile(user("Setting/Config_Ravel.ini")), "[Setting]\nLanguage=2\n");
     EXPECT_EQ(readFile(user("Help/EngHELP_Ravel/index.html")), "<p>help</p>");
 }
+#endif
 
 TEST(ProgramFolder, ABuildFolderWithItsSettingsIsItsOwnProgramFolder) {
     QTemporaryDir folder;

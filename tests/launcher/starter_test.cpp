@@ -129,6 +129,9 @@ void StarterTest::closingWithoutOkStartsNothing() {
 }
 
 void StarterTest::installerRunsFromAFolderWithSpacesAndQuotes() {
+#ifdef Q_OS_WIN
+    QSKIP("The recording installer is a shell script; Windows names no folder with quotes");
+#endif
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("Norvel \"setup\" 'disk' 1"));
     const QString installer = folder + QStringLiteral("/Data/Norv_Eng");

@@ -1,4 +1,4 @@
-#include "radio_session_fixture.h"
+#include "radio_steps.h"
 #include "ui/channel_grid_widget.h"
 #include "ui_fixture.h"
 
@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 

@@ -1,8 +1,10 @@
-#include "radio_session_fixture.h"
+#include "radio_steps.h"
 #include "ui_fixture.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace norvel;

@@ -18,7 +18,7 @@ const QString kWrongFileType = QStringLiteral("Wrong file type!");
 const QString kSaveFailed = QStringLiteral("Save file failed!");
 
 QString dataPath(const UiWindow& ui, const QString& name) {
-    return QDir(ui.home()).filePath(QStringLiteral("Data/") + name);
+    return QDir::toNativeSeparators(QDir(ui.home()).filePath(QStringLiteral("Data/") + name));
 }
 
 QString workingFile(const UiWindow& ui) {
@@ -150,7 +150,8 @@ void FileCommandsTest::answeringNoOrCancellingChangesNothing() {
     QCOMPARE(ui.files().requests[0].filter, QStringLiteral("Data File(*.Dat)"));
     QCOMPARE(ui.files().requests[0].defaultSuffix, QStringLiteral("dat"));
     QVERIFY(ui.files().requests[1].defaultSuffix.isEmpty());
-    QCOMPARE(ui.files().requests[1].initialPath, QDir(ui.home()).filePath(QStringLiteral("Data")));
+    QCOMPARE(QDir::fromNativeSeparators(ui.files().requests[1].initialPath),
+             QDir(ui.home()).filePath(QStringLiteral("Data")));
 }
 
 void FileCommandsTest::saveAsRefusesWhatCannotBeAFile_data() {
@@ -194,7 +195,8 @@ void FileCommandsTest::savedFileOpensAsItWas() {
     QCOMPARE(addressPanel(ui), "File Name: " + path);
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuRecentFile(0)"))->text(), "&1  " + path);
     QVERIFY(ui.find<QWidget>(QStringLiteral("cmdConfirm"))->hasFocus());
-    QCOMPARE(ui.files().requests.last().initialPath, QDir(ui.home()).filePath("Data"));
+    QCOMPARE(QDir::fromNativeSeparators(ui.files().requests.last().initialPath),
+             QDir(ui.home()).filePath("Data"));
 }
 
 void FileCommandsTest::openRefusesMissingAndShortFiles_data() {

@@ -1,4 +1,4 @@
-#include "radio_session_fixture.h"
+#include "radio_steps.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ QString panel(const UiWindow& ui, const char* key) {
     return ui.find<QLabel>(QString::fromLatin1(key))->text();
 }
 
-void fillChannels(UiWindow& ui) {
+void fillSessionChannels(UiWindow& ui) {
     ui.commit(QStringLiteral("455.0125"), QStringLiteral("460.5"));
     ui.pickChannel(7);
     ui.pick(ui.list("cboReceQTSel"), 12);
@@ -81,7 +81,7 @@ class RadioTest : public QObject {
 void RadioTest::writeThenReadBack() {
     FakeRadio radio;
     UiWindow ui({.line = &radio.line});
-    fillChannels(ui);
+    fillSessionChannels(ui);
     const ChannelTable written = ui.channels();
 
     const SessionSeen write = runSession(ui, "Write");
@@ -106,7 +106,7 @@ void RadioTest::writeThenReadBack() {
     QVERIFY(!read.openAfter);
     QCOMPARE(ui.channels(), written);
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 3);
-    const QString working = QDir(ui.home()).filePath("Data/TempData.dat");
+    const QString working = QDir::toNativeSeparators(QDir(ui.home()).filePath("Data/TempData.dat"));
     QCOMPARE(ui.filePath(), working);
     QCOMPARE(QFileInfo(working).size(), 0); // made for later saves, not written
     QCOMPARE(panel(ui, "statusAddress"), "File Name: " + working);
@@ -131,7 +131,7 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     QFETCH(int, storedBlocks);
     FakeRadio radio({.silent = stopAfterBlock < 0, .stopAfterBlock = stopAfterBlock});
     UiWindow ui({.line = &radio.line});
-    fillChannels(ui);
+    fillSessionChannels(ui);
     const ChannelTable before = ui.channels();
     ui.window().document().setFilePath(QStringLiteral("/radios/a.dat"));
 
@@ -262,7 +262,10 @@ void RadioTest::portDialogKeepsOrTakesTheNumber() {
 }
 
 void RadioTest::portDialogTextsFollowTheLanguage() {
-    UiWindow ui({.language = kChinese});
+    UiWindow ui(
+        {.configText = testModelSection() +
+                       QStringLiteral("[Setting]\nLanguage=1\n"
+                                      "[Ports]\nCOM15=COM15\nCOM16=/dev/norvel-missing\n")});
     ui.dialogs().steps = {[](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("通信端口设置"));
         QCOMPARE(dialog.findChild<QGroupBox*>(QStringLiteral("fraToolCom"))->title(),
@@ -277,7 +280,10 @@ void RadioTest::portDialogTextsFollowTheLanguage() {
         QCOMPARE(com16->text(), QStringLiteral("COM16"));
         QCOMPARE(com16->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(dialog.font().family(), QStringLiteral("宋体"));
-        QVERIFY(com16->toolTip().startsWith(QStringLiteral("/dev/ttyS7 · ")));
+        QCOMPARE(com16->toolTip(), QStringLiteral("/dev/norvel-missing · 未找到"));
+        // A device with the port's own name, as on Windows, is not named twice.
+        QCOMPARE(dialog.findChild<QRadioButton*>(QStringLiteral("COM1(14)"))->toolTip(),
+                 QStringLiteral("未找到"));
     }};
     ui.trigger("Com");
     QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmToolCom")});

@@ -180,7 +180,8 @@ void ShellTest::exitAndCloseAskFirst() {
         QCOMPARE(ui.configText(), before);
         return;
     }
-    const QString working = QDir(ui.home()).filePath(QStringLiteral("Data/TempData.dat"));
+    const QString working =
+        QDir::toNativeSeparators(QDir(ui.home()).filePath(QStringLiteral("Data/TempData.dat")));
     QVERIFY(ui.configText().contains("Path=" + working + "\n"));
     QVERIFY(ui.configText().contains(QStringLiteral("FreEqual=0\n")));
 }
@@ -212,15 +213,13 @@ void ShellTest::readOnlyConfigurationIsToldOnceAndExitGoesOn() {
 
 void ShellTest::helpFollowsTheLanguageAndAboutOpens() {
     UiWindow ui;
-    for (const char* stem : {"EngHELP_Ravel", "CHSHELP_Ravel"})
-        writeTextFile(QDir(ui.home()).filePath(QStringLiteral("Help/%1/index.html").arg(stem)),
-                      "<html></html>");
+    for (const int language : {kEnglish, kChinese})
+        writeTextFile(helpTopicPath(language, ui.home()), "help");
     QTest::keyClick(&ui.window(), Qt::Key_F1);
     ui.trigger("mnuLangSel0");
     ui.trigger("Help");
-    QCOMPARE(ui.opened().size(), 2);
-    QVERIFY(ui.opened()[0].endsWith(QStringLiteral("EngHELP_Ravel/index.html")));
-    QVERIFY(ui.opened()[1].endsWith(QStringLiteral("CHSHELP_Ravel/index.html")));
+    QCOMPARE(ui.opened(),
+             QStringList({helpTopicPath(kEnglish, ui.home()), helpTopicPath(kChinese, ui.home())}));
 
     QString title;
     ui.dialogs().steps = {[&title](QDialog& box) {

@@ -1,7 +1,7 @@
 #include "ui_fixture.h"
 
 #include "config/catalogue_loader.h"
-#include "link/qt_serial_line.h"
+#include "link/system_serial_line.h"
 #include "ui/channel_grid_widget.h"
 #include "ui/settings_file_store.h"
 
@@ -13,7 +13,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace norvel::test {
 namespace {
@@ -74,7 +76,7 @@ class BorrowedLine : public SerialLine {
 std::unique_ptr<SerialLine> windowLine(SerialLine* line) {
     if (line)
         return std::make_unique<BorrowedLine>(*line);
-    return std::make_unique<QtSerialLine>();
+    return std::make_unique<SystemSerialLine>();
 }
 
 class RecordingOpener : public DesktopOpener {
@@ -241,15 +243,20 @@ ReadOnlyScope::ReadOnlyScope(const QString& home, const QStringList& files) : fi
                                                   QFile::ReadGroup | QFile::ExeOther |
                                                   QFile::ReadOther);
     }
+#ifdef Q_OS_UNIX
+    // Windows' read-only attribute holds for every user.
     if (geteuid() == 0) {
         constexpr uid_t kNobody = 65534;
         droppedRoot_ = seteuid(kNobody) == 0;
     }
+#endif
 }
 
 ReadOnlyScope::~ReadOnlyScope() {
+#ifdef Q_OS_UNIX
     if (droppedRoot_ && seteuid(0) != 0)
         qFatal("cannot return to root");
+#endif
     for (const QString& file : files_)
         QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOwner);
 }

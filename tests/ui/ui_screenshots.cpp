@@ -183,14 +183,12 @@ void savePrintAndImport(int language, const QDir& output) {
 // The window after reading the demo radio, as a user of --demo sees it.
 void saveDemoRead(const QDir& output) {
     UiWindow ui({.language = kEnglish});
-    const auto radio =
-        DemoRadio::start(SetConvert(demoProgramming(ui.window().document().programming(),
-                                                    ui.window().settings().catalogue),
-                                    ui.window().settings().catalogue)
-                             .image.value_or(InitMatrixCode()));
-    if (!radio)
-        return;
-    ui.window().settings().comPort = ui.shell().radioCommands().useVirtualRadio(radio->device());
+    const RadioImage memory = SetConvert(demoProgramming(ui.window().document().programming(),
+                                                         ui.window().settings().catalogue),
+                                         ui.window().settings().catalogue)
+                                  .image.value_or(InitMatrixCode());
+    ui.window().settings().comPort =
+        ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(memory));
     ui.dialogs().steps = {
         [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click(); }};
     ui.trigger("Read");

@@ -6,10 +6,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace norvel {
 namespace {
@@ -33,14 +32,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, int pointSize, bool bold = 
 QLabel* makeLogo(QWidget* parent) {
     auto* logo = new QLabel(parent);
     logo->setObjectName(QStringLiteral("picLogo"));
-    const qreal ratio = parent->devicePixelRatioF();
-    QPixmap pixmap(QSize(kLogoSize, kLogoSize) * ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(QStringLiteral(":/norvel/norvel_logo.svg")).render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    logo->setPixmap(pixmap);
+    logo->setPixmap(QIcon(QStringLiteral(":/norvel/norvel_logo"))
+                        .pixmap(QSize(kLogoSize, kLogoSize), parent->devicePixelRatioF()));
     logo->setFixedSize(kLogoSize, kLogoSize);
     return logo;
 }

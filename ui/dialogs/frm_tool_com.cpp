@@ -22,9 +22,12 @@ QString text(TextId id, int language) {
     return QString::fromUtf8(interfaceText(id, language));
 }
 
-// "/dev/ttyUSB0 · available (CP2102 USB to UART Bridge)"
+// "/dev/ttyUSB0 · available (CP2102 USB to UART Bridge)"; a device with the port's own name,
+// as on Windows, is not named twice.
 QString deviceHint(const PortInfo& port, bool isVirtual, int language) {
-    QString hint = port.device + QStringLiteral(" · ");
+    const bool namedAsPort =
+        port.device.compare(QStringLiteral("COM%1").arg(port.number), Qt::CaseInsensitive) == 0;
+    QString hint = namedAsPort ? QString() : port.device + QStringLiteral(" · ");
     if (isVirtual)
         return hint + text(TextId::gstrPortVirtual, language);
     hint += text(port.exists ? TextId::gstrPortPresent : TextId::gstrPortAbsent, language);
