@@ -4,6 +4,7 @@
 #include "core/chirp_csv.h"
 #include "core/data_file.h"
 #include "core/model_band.h"
+#include "core/text_with_values.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -30,10 +31,15 @@ bool writeTextFile(const QString& path, const std::string& text, QString* error)
     return true;
 }
 
+// The command line speaks English whatever the window's language.
+QString englishText(const TextWithValues& text) {
+    return QString::fromStdString(textIn(text, kEnglish));
+}
+
 QString issueText(const CsvIssue& issue) {
     static const char* const kinds[] = {"note", "changed", "skipped"};
     const QString what =
-        QStringLiteral("%1: %2").arg(kinds[int(issue.kind)], QString::fromStdString(issue.reason));
+        QStringLiteral("%1: %2").arg(kinds[int(issue.kind)], englishText(issue.reason));
     if (issue.line == 0) {
         return what;
     }
@@ -123,8 +129,8 @@ int runExport(const QStringList& args) {
         return fail(error);
     }
     const ChirpExport exported = exportChirpCsv(*programming, command->settings.catalogue);
-    for (const std::string& warning : exported.warnings) {
-        warn(QString::fromStdString(warning));
+    for (const TextWithValues& warning : exported.warnings) {
+        warn(englishText(warning));
     }
     const auto output = command->line.value(kOutputOption.name);
     if (!output) {
@@ -159,7 +165,7 @@ int runImport(const QStringList& args) {
     const CsvImport imported =
         importChirpCsv(csv->toStdString(), command->settings.catalogue, *options);
     if (!imported.programming) {
-        return fail(QStringLiteral("%1: %2").arg(input, QString::fromStdString(imported.error)));
+        return fail(QStringLiteral("%1: %2").arg(input, englishText(*imported.error)));
     }
     for (const CsvIssue& issue : imported.issues) {
         warn(issueText(issue));

@@ -27,14 +27,12 @@ class ChirpRowReader {
     PastedRow read(const CsvRecord& record) {
         row_ = PastedRow{record.line, emptyChannelRow(), {}};
         record_ = &record;
-        ChirpFault fault;
-        std::string ignored;
-        const auto frequencies = readRowFrequencies(columns_, record, ignored, &fault);
-        const std::string mode = columns_.text(record, ChirpColumn::Mode);
+        std::optional<ChirpFault> fault;
+        const auto frequencies = readRowFrequencies(columns_, record, fault);
         if (!frequencies) {
-            refuse(fault);
-        } else if (!isModeHeld(mode)) {
-            refuse({"Mode", mode});
+            refuse(*fault);
+        } else if (const auto badMode = modeFault(columns_.text(record, ChirpColumn::Mode))) {
+            refuse(*badMode);
         } else {
             readChannel(*frequencies);
         }
@@ -43,11 +41,10 @@ class ChirpRowReader {
 
   private:
     void readChannel(const RowFrequencies& frequencies) {
-        ChirpFault fault;
-        std::string ignored;
-        auto squelch = channelSquelchOf(readSquelchColumns(columns_, *record_), ignored, &fault);
+        std::optional<ChirpFault> fault;
+        const auto squelch = channelSquelchOf(readSquelchColumns(columns_, *record_), fault);
         if (!squelch) {
-            refuse(fault);
+            refuse(*fault);
             return;
         }
         ChannelRow& channel = row_.channel;
@@ -71,6 +68,7 @@ class ChirpRowReader {
         return 0;
     }
 
+    // The paste names the column and its value; the row code's reason is the import's.
     void refuse(const ChirpFault& fault) {
         row_.refuse(kFieldCount,
                     check_.text(TextId::gstrPasteChirpValue, {fault.column, fault.text}));

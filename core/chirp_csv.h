@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/radio_image.h"
+#include "core/text_with_values.h"
 
 #include <array>
 #include <optional>
@@ -46,7 +47,7 @@ inline constexpr std::string_view kBeatShiftWords = "Beat shift";
 
 struct ChirpExport {
     std::string csv;
-    std::vector<std::string> warnings; // channels whose tones the QT/DQT texts do not say
+    std::vector<TextWithValues> warnings; // channels whose tones the QT/DQT texts do not say
 };
 
 // The channels in use as CHIRP rows in every column but Power, Location = channel number 1
@@ -68,12 +69,12 @@ struct CsvIssue {
     Kind kind = Kind::Note;
     int line = 0;         // line of the file where the row starts; 0 for the whole file
     std::string location; // the row's Location as written
-    std::string reason;
+    TextWithValues reason;
 };
 
 struct CsvImport {
     std::optional<Programming> programming; // nullopt: not a channel list at all, see error
-    std::string error;
+    std::optional<TextWithValues> error;    // set exactly when there is no programming
     std::vector<CsvIssue> issues;
     int channels = 0; // channels in use
 };

@@ -69,7 +69,7 @@ std::string flagWords(const ChannelRow& channel) {
 class RowWriter {
   public:
     RowWriter(const Programming& programming, const Catalogue& catalogue,
-              std::vector<std::string>& warnings)
+              std::vector<TextWithValues>& warnings)
         : programming_(programming), catalogue_(catalogue), warnings_(warnings) {}
 
     Row row(int channel) const {
@@ -106,15 +106,14 @@ class RowWriter {
         if (const auto code = squelchCodeAt(position, catalogue_.qtdqt)) {
             return *code;
         }
-        warnings_.push_back("channel " + std::to_string(channel + 1) + ": QT/DQT position " +
-                            shortestText(position) +
-                            " is neither a CTCSS tone nor a DCS code; written without it");
+        warnings_.push_back(
+            {TextId::gstrCsvExportNoCode, {std::to_string(channel + 1), shortestText(position)}});
         return {};
     }
 
     const Programming& programming_;
     const Catalogue& catalogue_;
-    std::vector<std::string>& warnings_;
+    std::vector<TextWithValues>& warnings_;
 };
 
 } // namespace
@@ -123,7 +122,7 @@ ChirpExport exportChirpCsv(const Programming& programming, const Catalogue& cata
     ChirpExport result;
     result.csv = csvLine(writtenFields(headerRow()));
     if (programming.model < 0 || programming.model >= int(catalogue.models.size())) {
-        result.warnings.push_back("no model selected; no channel written");
+        result.warnings.push_back({TextId::gstrCsvExportNoModel, {}});
         return result;
     }
     const RowWriter writer(programming, catalogue, result.warnings);

@@ -18,6 +18,42 @@ using IssueKind = CsvIssue::Kind;
 // A change smaller than this is the rounding of the text, not a change of frequency.
 constexpr double kSameFrequencyMHz = 0.0000005;
 
+// What is said of a frequency, by its role in the channel.
+struct FrequencyTexts {
+    TextId outOfBand;
+    TextId tooLarge;
+    TextId offRaster;
+};
+constexpr FrequencyTexts kReceiveTexts{TextId::gstrCsvReceiveOutOfBand,
+                                       TextId::gstrCsvReceiveTooLarge,
+                                       TextId::gstrCsvReceiveOffRaster};
+constexpr FrequencyTexts kTransmitTexts{TextId::gstrCsvTransmitOutOfBand,
+                                        TextId::gstrCsvTransmitTooLarge,
+                                        TextId::gstrCsvTransmitOffRaster};
+
+// What is said of a squelch code, by its kind: %1 is the tone in hertz or the code's digits.
+struct CodeTexts {
+    TextId tone;
+    TextId dcsNormal;
+    TextId dcsInverted;
+};
+constexpr CodeTexts kEncodeNotKept{TextId::gstrCsvEncodeToneNotKept,
+                                   TextId::gstrCsvEncodeDcsNormalNotKept,
+                                   TextId::gstrCsvEncodeDcsInvertedNotKept};
+constexpr CodeTexts kEncodeNotInList{TextId::gstrCsvEncodeToneNotInList,
+                                     TextId::gstrCsvEncodeDcsNormalNotInList,
+                                     TextId::gstrCsvEncodeDcsInvertedNotInList};
+constexpr CodeTexts kDecodeNotInList{TextId::gstrCsvDecodeToneNotInList,
+                                     TextId::gstrCsvDecodeDcsNormalNotInList,
+                                     TextId::gstrCsvDecodeDcsInvertedNotInList};
+
+TextWithValues codeText(const CodeTexts& texts, const SquelchCode& code) {
+    if (code.kind == SquelchCode::Kind::Tone) {
+        return {texts.tone, {formatFixed(code.toneHz, 1)}};
+    }
+    return {code.inverted ? texts.dcsInverted : texts.dcsNormal, {dcsDigits(code.dcsCode)}};
+}
+
 bool holdsRow(const RadioModel& model, const RowFrequencies& frequencies) {
     return isInModelBand(model, frequencies.receive) &&
            (frequencies.transmit == kNotSet || isInModelBand(model, frequencies.transmit));
@@ -57,7 +93,7 @@ class ChirpImporter {
     int chooseModel(const std::vector<CsvRecord>& rows) const {
         std::vector<int> held(catalogue_.models.size(), 0);
         for (const CsvRecord& row : rows) {
-            std::string ignored;
+            std::optional<ChirpFault> ignored;
             if (const auto frequencies = readRowFrequencies(columns_, row, ignored)) {
                 for (std::size_t m = 0; m < held.size(); ++m) {
                     held[m] += holdsRow(catalogue_.models[m], *frequencies);
@@ -66,9 +102,9 @@ class ChirpImporter {
         }
         const auto best = std::max_element(held.begin(), held.end());
         const int model = int(best - held.begin());
-        note("model " + catalogue_.models[std::size_t(model)].name + " (" +
-             bandText(catalogue_.models[std::size_t(model)]) + ") chosen: its band holds " +
-             std::to_string(*best) + " of " + std::to_string(rows.size()) + " rows");
+        const RadioModel& chosen = catalogue_.models[std::size_t(model)];
+        note({TextId::gstrCsvModelChosen,
+              {chosen.name, bandText(chosen), std::to_string(*best), std::to_string(rows.size())}});
         return model;
     }
 
@@ -76,8 +112,7 @@ class ChirpImporter {
         model_ = &catalogue_.models[std::size_t(programming.model)];
         const bool byLocation = locationsAreChannels(rows, columns_);
         if (!byLocation && !rows.empty()) {
-            note("Location values are not the channel numbers 1 to 16, so rows take "
-                 "channels 1 to 16 in file order");
+            note({TextId::gstrCsvRowsInFileOrder, {}});
         }
         int nextChannel = 0;
         for (const CsvRecord& row : rows) {
@@ -89,7 +124,7 @@ class ChirpImporter {
             }
             const int at = byLocation ? int(readNumber(location_).value_or(0)) - 1 : nextChannel++;
             if (at >= kChannelCount) {
-                report(IssueKind::Skipped, "no channel left: the radio has 16");
+                report(IssueKind::Skipped, {TextId::gstrCsvNoChannelLeft, {}});
                 continue;
             }
             programming.channels[at] = *channel;
@@ -104,12 +139,12 @@ class ChirpImporter {
 
   private:
     std::optional<ChannelRow> convertRow() {
-        std::string reason;
-        const auto frequencies = readRowFrequencies(columns_, *row_, reason);
+        std::optional<ChirpFault> fault;
+        const auto frequencies = readRowFrequencies(columns_, *row_, fault);
         if (!frequencies) {
-            return skip(reason);
+            return skip(fault->reason);
         }
-        const auto receive = onRaster(frequencies->receive, "receive");
+        const auto receive = onRaster(frequencies->receive, kReceiveTexts);
         if (!receive) {
             return std::nullopt;
         }
@@ -134,19 +169,17 @@ class ChirpImporter {
     }
 
     // The frequency as the editor would take it: inside the band, snapped to the raster.
-    std::optional<double> onRaster(double mhz, const std::string& role) {
+    std::optional<double> onRaster(double mhz, const FrequencyTexts& texts) {
         if (!isInModelBand(*model_, mhz)) {
-            return skip(role + " frequency " + shortestText(mhz) + " MHz is outside the band " +
-                        bandText(*model_) + " of " + model_->name);
+            return skip({texts.outOfBand, {shortestText(mhz), bandText(*model_), model_->name}});
         }
         const auto snapped = snapForModel(*model_, mhz);
         if (!snapped) {
-            return skip(role + " frequency " + shortestText(mhz) + " MHz is too large");
+            return skip({texts.tooLarge, {shortestText(mhz)}});
         }
         if (std::fabs(*snapped - mhz) > kSameFrequencyMHz) {
-            report(IssueKind::Changed, role + " frequency " + shortestText(mhz) +
-                                           " MHz is off the channel raster: snapped to " +
-                                           formatFrequency(*snapped));
+            report(IssueKind::Changed,
+                   {texts.offRaster, {shortestText(mhz), formatFrequency(*snapped)}});
         }
         return readNumber(formatFrequency(*snapped));
     }
@@ -159,39 +192,37 @@ class ChirpImporter {
         if (frequencies.transmit == frequencies.receive) {
             return receive;
         }
-        return onRaster(frequencies.transmit, "transmit");
+        return onRaster(frequencies.transmit, kTransmitTexts);
     }
 
     // Encode and decode positions in the QT/DQT list.
     std::optional<std::pair<int, int>> squelchPositions(bool transmits) {
-        const ChirpSquelch columns = readSquelchColumns(columns_, *row_);
-        std::string reason;
-        auto squelch = channelSquelchOf(columns, reason);
+        std::optional<ChirpFault> fault;
+        auto squelch = channelSquelchOf(readSquelchColumns(columns_, *row_), fault);
         if (!squelch) {
-            return skip(reason);
+            return skip(fault->reason);
         }
         if (!transmits && squelch->encode.kind != SquelchCode::Kind::None) {
-            report(IssueKind::Note, "encode " + describeSquelchCode(squelch->encode) +
-                                        " not kept: the channel does not transmit");
+            report(IssueKind::Note, codeText(kEncodeNotKept, squelch->encode));
             squelch->encode = {};
         }
         const auto encode = codes_.positionOf(squelch->encode);
         const auto decode = codes_.positionOf(squelch->decode);
-        if (!encode || !decode) {
-            const SquelchCode& missing = encode ? squelch->decode : squelch->encode;
-            return skip(std::string(encode ? "decode " : "encode ") + describeSquelchCode(missing) +
-                        " is not in the QT/DQT list");
+        if (!encode) {
+            return skip(codeText(kEncodeNotInList, squelch->encode));
+        }
+        if (!decode) {
+            return skip(codeText(kDecodeNotInList, squelch->decode));
         }
         return std::pair(*encode, *decode);
     }
 
     bool modeIsHeld() {
-        const std::string mode = columns_.text(*row_, ChirpColumn::Mode);
-        if (isModeHeld(mode)) {
-            return true;
+        if (const auto fault = modeFault(columns_.text(*row_, ChirpColumn::Mode))) {
+            skip(fault->reason);
+            return false;
         }
-        skip("mode " + mode + " cannot be held: the radio has FM (wide) and NFM (narrow) only");
-        return false;
+        return true;
     }
 
     // The radio has one bandwidth for all its channels: the first row's Mode.
@@ -204,9 +235,7 @@ class ChirpImporter {
             bandwidth_ = mode;
             return;
         }
-        report(IssueKind::Changed, "Mode " + mode + " differs from " + bandwidth_ +
-                                       " of the first channel: the radio has one bandwidth for "
-                                       "all channels");
+        report(IssueKind::Changed, {TextId::gstrCsvModeDiffers, {mode, bandwidth_}});
     }
 
     std::optional<int> bandwidthPosition() const {
@@ -230,22 +259,22 @@ class ChirpImporter {
             }
         }
         if (!named.empty()) {
-            note(named + " not kept: the radio has no place for them");
+            note({TextId::gstrCsvColumnsNotKept, {named}});
         }
     }
 
-    std::nullopt_t skip(const std::string& reason) {
-        report(IssueKind::Skipped, reason);
+    std::nullopt_t skip(TextWithValues reason) {
+        report(IssueKind::Skipped, std::move(reason));
         return std::nullopt;
     }
 
-    void report(IssueKind kind, const std::string& reason) const {
-        result_.issues.push_back({kind, row_->line, location_, reason});
+    void report(IssueKind kind, TextWithValues reason) const {
+        result_.issues.push_back({kind, row_->line, location_, std::move(reason)});
     }
 
     // About the whole file.
-    void note(const std::string& reason) const {
-        result_.issues.push_back({IssueKind::Note, 0, {}, reason});
+    void note(TextWithValues reason) const {
+        result_.issues.push_back({IssueKind::Note, 0, {}, std::move(reason)});
     }
 
     const ChirpColumns& columns_;
@@ -277,8 +306,7 @@ CsvImport importChirpCsv(std::string_view csv, const Catalogue& catalogue,
     std::erase_if(rows, [](const CsvRecord& row) { return isBlank(row) || isComment(row); });
     const ChirpColumns columns(rows.empty() ? std::vector<std::string>{} : rows.front().fields);
     if (!columns.has(ChirpColumn::Location) || !columns.has(ChirpColumn::Frequency)) {
-        result.error = "no Location and Frequency columns in the first line that is not a "
-                       "comment: not a channel list in CHIRP's CSV format";
+        result.error = TextWithValues{TextId::gstrCsvNoColumns, {}};
         return result;
     }
     rows.erase(rows.begin());
@@ -289,7 +317,7 @@ CsvImport importChirpCsv(std::string_view csv, const Catalogue& catalogue,
         programming.model = importer.chooseModel(rows);
     }
     if (programming.model < 0 || programming.model >= int(catalogue.models.size())) {
-        result.error = "no model selected";
+        result.error = TextWithValues{TextId::gstrCsvNoModel, {}};
         return result;
     }
     importer.import(rows, programming);

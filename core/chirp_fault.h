@@ -1,14 +1,18 @@
 #pragma once
 
+#include "core/text_with_values.h"
+
 #include <string>
 
 namespace norvel {
 
-// The column of CHIRP's CSV a row fails on and the text it holds there, so that a message
-// in the user's language can name them.
+// Why a row of CHIRP's CSV cannot be taken: the column it fails on and the text it holds
+// there, and the reason in words of the interface table, so that a message in the user's
+// language can name them.
 struct ChirpFault {
     std::string column;
     std::string text;
+    TextWithValues reason;
 };
 
 } // namespace norvel

@@ -40,25 +40,22 @@ std::string ChirpColumns::text(const CsvRecord& record, ChirpColumn column,
 }
 
 std::optional<RowFrequencies> readRowFrequencies(const ChirpColumns& columns,
-                                                 const CsvRecord& record, std::string& reason,
-                                                 ChirpFault* fault) {
+                                                 const CsvRecord& record,
+                                                 std::optional<ChirpFault>& fault) {
     const std::string frequency = columns.text(record, ChirpColumn::Frequency);
     const std::string duplex = columns.text(record, ChirpColumn::Duplex);
     const std::string offsetText = columns.text(record, ChirpColumn::Offset, "0");
-    const auto refuse = [&](const char* column, const std::string& text, const char* what) {
-        reason = std::string(column) + " \"" + text + "\" " + what;
-        if (fault) {
-            *fault = {column, text};
-        }
+    const auto notMegahertz = [&](const char* column, const std::string& text) {
+        fault = ChirpFault{column, text, {TextId::gstrCsvNotMegahertz, {column, text}}};
         return std::nullopt;
     };
     const auto receive = megahertz(frequency);
     if (!receive) {
-        return refuse("Frequency", frequency, "is not a frequency in MHz");
+        return notMegahertz("Frequency", frequency);
     }
     const auto offset = megahertz(offsetText);
     if (!offset && !duplex.empty() && duplex != "off") {
-        return refuse("Offset", offsetText, "is not a frequency in MHz");
+        return notMegahertz("Offset", offsetText);
     }
     if (duplex.empty()) {
         return RowFrequencies{*receive, *receive};
@@ -72,7 +69,8 @@ std::optional<RowFrequencies> readRowFrequencies(const ChirpColumns& columns,
     if (duplex == "split") {
         return RowFrequencies{*receive, *offset};
     }
-    return refuse("Duplex", duplex, "is not one of \"\", +, -, split, off");
+    fault = ChirpFault{"Duplex", duplex, {TextId::gstrCsvBadDuplex, {duplex}}};
+    return std::nullopt;
 }
 
 ChirpSquelch readSquelchColumns(const ChirpColumns& columns, const CsvRecord& record) {
@@ -91,8 +89,11 @@ ChirpSquelch readSquelchColumns(const ChirpColumns& columns, const CsvRecord& re
     return squelch;
 }
 
-bool isModeHeld(std::string_view mode) {
-    return mode.empty() || mode == "FM" || mode == "NFM" || mode == "Auto";
+std::optional<ChirpFault> modeFault(const std::string& mode) {
+    if (mode.empty() || mode == "FM" || mode == "NFM" || mode == "Auto") {
+        return std::nullopt;
+    }
+    return ChirpFault{"Mode", mode, {TextId::gstrCsvModeNotHeld, {mode}}};
 }
 
 } // namespace norvel

@@ -33,17 +33,17 @@ struct RowFrequencies {
 };
 
 // Receive and transmit frequency in MHz as the row writes them (Frequency, Duplex, Offset),
-// before any band check; nullopt with `reason` (and `fault` when given) set when they are not
-// numbers or Duplex is not one of CHIRP's.
+// before any band check; nullopt with `fault` set when they are not numbers or Duplex is not
+// one of CHIRP's.
 std::optional<RowFrequencies> readRowFrequencies(const ChirpColumns& columns,
-                                                 const CsvRecord& record, std::string& reason,
-                                                 ChirpFault* fault = nullptr);
+                                                 const CsvRecord& record,
+                                                 std::optional<ChirpFault>& fault);
 
 // The squelch columns of a row, with CHIRP's values for columns the file lacks; older
 // files have one DtcsCode for both sides.
 ChirpSquelch readSquelchColumns(const ChirpColumns& columns, const CsvRecord& record);
 
-// Whether the radio can take a row's Mode: FM (wide), NFM (narrow), Auto or none.
-bool isModeHeld(std::string_view mode);
+// Why the radio cannot take a row's Mode; nullopt for FM (wide), NFM (narrow), Auto or none.
+std::optional<ChirpFault> modeFault(const std::string& mode);
 
 } // namespace norvel

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace norvel {
 
@@ -35,12 +34,6 @@ constexpr std::array<CrossMode, 8> kCrossModes = {{
 
 std::string toneText(double hz) {
     return formatFixed(hz, 1);
-}
-
-std::string dcsText(int code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%03d", code);
-    return text;
 }
 
 char polarityLetter(const SquelchCode& code) {
@@ -84,16 +77,16 @@ std::string_view plainToneMode(const ChannelSquelch& squelch) {
     return "Cross";
 }
 
-// Reads one side of a row; `reason` names the column at fault.
+// Reads one side of a row; `fault` names the column at fault.
 class SideReader {
   public:
-    SideReader(const ChirpSquelch& columns, std::string& reason, ChirpFault* fault)
-        : columns_(columns), reason_(reason), fault_(fault) {}
+    SideReader(const ChirpSquelch& columns, std::optional<ChirpFault>& fault)
+        : columns_(columns), fault_(fault) {}
 
     std::optional<SquelchCode> tone(const std::string& text, const char* column) const {
         const auto hz = readNumber(trimBlanks(text));
         if (!hz || !std::isfinite(*hz) || *hz <= 0) {
-            return refuse(column, text, "is not a tone");
+            return refuseValue(column, text, TextId::gstrCsvNotTone);
         }
         return SquelchCode{Kind::Tone, *hz, 0, false};
     }
@@ -103,11 +96,12 @@ class SideReader {
         const std::string_view digits = trimBlanks(text);
         if (digits.empty() || digits.size() > 3 ||
             digits.find_first_not_of("01234567") != std::string_view::npos) {
-            return refuse(column, text, "is not a DCS code");
+            return refuseValue(column, text, TextId::gstrCsvNotDcsCode);
         }
         const std::string_view polarity = trimBlanks(columns_.dtcsPolarity);
         if (polarity.size() != 2 || polarity.find_first_not_of("NR") != std::string_view::npos) {
-            return refuse("DtcsPolarity", columns_.dtcsPolarity, "is not two letters N or R");
+            return refuse("DtcsPolarity", columns_.dtcsPolarity,
+                          {TextId::gstrCsvBadPolarity, {columns_.dtcsPolarity}});
         }
         int code = 0;
         for (const char digit : digits) {
@@ -132,23 +126,20 @@ class SideReader {
                                   : dcs(columns_.rxDtcsCode, "RxDtcsCode", 1);
     }
 
-    // Names the column at fault for the caller; the reason is set apart.
-    std::nullopt_t blame(const char* column, const std::string& text) const {
-        if (fault_) {
-            *fault_ = {column, text};
-        }
+    std::nullopt_t refuse(const char* column, const std::string& text,
+                          TextWithValues reason) const {
+        fault_ = ChirpFault{column, text, std::move(reason)};
         return std::nullopt;
     }
 
   private:
-    std::nullopt_t refuse(const char* column, const std::string& text, const char* what) const {
-        reason_ = std::string(column) + " \"" + text + "\" " + what;
-        return blame(column, text);
+    // A value the column cannot hold, told with the column's name.
+    std::nullopt_t refuseValue(const char* column, const std::string& text, TextId reason) const {
+        return refuse(column, text, {reason, {column, text}});
     }
 
     const ChirpSquelch& columns_;
-    std::string& reason_;
-    ChirpFault* fault_;
+    std::optional<ChirpFault>& fault_;
 };
 
 std::optional<ChannelSquelch> bothSides(const std::optional<SquelchCode>& encode,
@@ -173,10 +164,10 @@ ChirpSquelch chirpSquelchOf(const ChannelSquelch& squelch) {
         columns.cToneFreq = toneText(decode.toneHz);
     }
     if (encode.kind == Kind::Dcs) {
-        columns.dtcsCode = dcsText(encode.dcsCode);
+        columns.dtcsCode = dcsDigits(encode.dcsCode);
     }
     if (decode.kind == Kind::Dcs) {
-        columns.rxDtcsCode = dcsText(decode.dcsCode);
+        columns.rxDtcsCode = dcsDigits(decode.dcsCode);
     }
     if (columns.toneMode == "DTCS" || (decode.kind == Kind::Dcs && encode.kind != Kind::Dcs)) {
         columns.dtcsCode = columns.rxDtcsCode; // one code for both sides, as CHIRP keeps it
@@ -191,9 +182,9 @@ ChirpSquelch chirpSquelchOf(const ChannelSquelch& squelch) {
     return columns;
 }
 
-std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns, std::string& reason,
-                                               ChirpFault* fault) {
-    const SideReader read(columns, reason, fault);
+std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns,
+                                               std::optional<ChirpFault>& fault) {
+    const SideReader read(columns, fault);
     const std::string_view mode = trimBlanks(columns.toneMode);
     if (mode.empty()) {
         return ChannelSquelch{};
@@ -214,18 +205,16 @@ std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns, std:
     if (mode == "Cross") {
         const CrossMode* cross = crossModeNamed(trimBlanks(columns.crossMode));
         if (!cross) {
-            reason = "cross mode \"" + columns.crossMode + "\" is not one CHIRP writes";
-            return read.blame("CrossMode", columns.crossMode);
+            return read.refuse("CrossMode", columns.crossMode,
+                               {TextId::gstrCsvBadCrossMode, {columns.crossMode}});
         }
         return bothSides(read.encode(cross->encode), read.decode(cross->decode));
     }
     if (mode == "TSQL-R" || mode == "DTCS-R") {
-        reason = "tone mode " + std::string(mode) +
-                 " (reverse squelch) cannot be held: the radio has no reverse squelch";
-        return read.blame("Tone", columns.toneMode);
+        return read.refuse("Tone", columns.toneMode,
+                           {TextId::gstrCsvReverseSquelch, {std::string(mode)}});
     }
-    reason = "tone mode \"" + columns.toneMode + "\" is not one CHIRP writes";
-    return read.blame("Tone", columns.toneMode);
+    return read.refuse("Tone", columns.toneMode, {TextId::gstrCsvBadToneMode, {columns.toneMode}});
 }
 
 } // namespace norvel

@@ -29,9 +29,9 @@ struct ChannelSquelch {
 // The simplest tone mode that says it: "", Tone, TSQL, DTCS, or Cross with its cross mode.
 ChirpSquelch chirpSquelchOf(const ChannelSquelch& squelch);
 
-// The codes the columns stand for; nullopt with `reason` (and `fault` when given) set for
-// what the radio cannot do (reverse squelch) and for values that are not CHIRP's.
-std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns, std::string& reason,
-                                               ChirpFault* fault = nullptr);
+// The codes the columns stand for; nullopt with `fault` set for what the radio cannot do
+// (reverse squelch) and for values that are not CHIRP's.
+std::optional<ChannelSquelch> channelSquelchOf(const ChirpSquelch& columns,
+                                               std::optional<ChirpFault>& fault);
 
 } // namespace norvel

@@ -81,19 +81,10 @@ std::optional<int> SquelchCodeTable::positionOf(const SquelchCode& code) const {
     return std::nullopt;
 }
 
-std::string describeSquelchCode(const SquelchCode& code) {
-    switch (code.kind) {
-    case SquelchCode::Kind::Tone:
-        return formatFixed(code.toneHz, 1) + " Hz";
-    case SquelchCode::Kind::Dcs: {
-        char text[32];
-        std::snprintf(text, sizeof text, "DCS %03d %s", code.dcsCode,
-                      code.inverted ? "inverted" : "normal");
-        return text;
-    }
-    default:
-        return "none";
-    }
+std::string dcsDigits(int code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%03d", code);
+    return text;
 }
 
 } // namespace norvel

@@ -37,7 +37,7 @@ class SquelchCodeTable {
     std::array<std::optional<SquelchCode>, kQtDqtLast + 1> codes_;
 };
 
-// "88.5 Hz" or "DCS 023 inverted", for messages.
-std::string describeSquelchCode(const SquelchCode& code);
+// A DCS code's three digits as written, "023" for 23.
+std::string dcsDigits(int code);
 
 } // namespace norvel

@@ -57,8 +57,8 @@ FileOutcome writeCsvFile(const QString& path, const Programming& programming,
     FileOutcome outcome = writeWholeFile(path, QByteArray::fromStdString(exported.csv), language);
     if (outcome.ok && !exported.warnings.empty()) {
         QStringList lines = {uiText(TextId::gstrMsgExportNotes, language).arg(shown(path))};
-        for (const std::string& warning : exported.warnings)
-            lines.append(QString::fromStdString(warning));
+        for (const TextWithValues& warning : exported.warnings)
+            lines.append(uiText(warning, language));
         outcome.message = lines.join(u'\n');
     }
     return outcome;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interface_texts.h"
+#include "core/text_with_values.h"
 
 #include <QString>
 
@@ -10,6 +10,11 @@ namespace norvel {
 inline QString uiText(TextId id, int language) {
     const std::string_view text = interfaceText(id, language);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A text of the core with its values, in `language`.
+inline QString uiText(const TextWithValues& text, int language) {
+    return QString::fromStdString(textIn(text, language));
 }
 
 } // namespace norvel

@@ -235,6 +235,62 @@ TEST_F(CliCsv, ReportsRowsItCannotHoldAndStrictWritesNothing) {
     EXPECT_EQ(QFileInfo(path("in.dat")).size(), 1074);
 }
 
+// Word for word as scripts and users know them, whatever language the window speaks: a row
+// for each kind of reason, from the frequencies, the tones and the file as a whole.
+TEST_F(CliCsv, TellsItsReasonsInEnglish) {
+    const QString csv = writeText(
+        "club.csv",
+        "# Club channels\n"
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "RxDtcsCode,CrossMode,Mode\n"
+        "1,Ok,450.0125,,0,,88.5,88.5,023,NN,023,Tone->Tone,NFM\n"
+        "1,Far,480,,0,,88.5,88.5,023,NN,023,Tone->Tone,NFM\n"
+        "3,Odd,451.006,,0,,88.5,88.5,023,NN,023,Tone->Tone,NFM\n"
+        "4,Rx,453.5,off,0,Cross,88.5,88.5,025,RN,023,DTCS->,NFM\n"
+        "5,Dcs,455,,0,Cross,88.5,88.5,023,NR,024,->DTCS,NFM\n"
+        "6,AM,456.5,,0,,88.5,88.5,023,NN,023,Tone->Tone,AM\n"
+        "7,Wide,457,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM\n"
+        "8,Bad,abc,,0,,88.5,88.5,023,NN,023,Tone->Tone,NFM\n"
+        "9,Up,458,up,0,,88.5,88.5,023,NN,023,Tone->Tone,NFM\n"
+        "10,Pol,459.5,,0,DTCS,88.5,88.5,023,NX,023,Tone->Tone,NFM\n"
+        "11,Rev,460.5,,0,TSQL-R,88.5,88.5,023,NN,023,Tone->Tone,NFM\n");
+    const CliRun run = importCsv(csv);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.toStdString(),
+              "norvel-cli: note: model NV-16U1 (400-470MHz) chosen: its band holds 8 of 11 rows\n"
+              "norvel-cli: note: Location values are not the channel numbers 1 to 16, so rows "
+              "take channels 1 to 16 in file order\n"
+              "norvel-cli: line 4 (Location 1): skipped: receive frequency 480 MHz is outside the "
+              "band 400-470MHz of NV-16U1\n"
+              "norvel-cli: line 5 (Location 3): changed: receive frequency 451.006 MHz is off the "
+              "channel raster: snapped to 451.00000\n"
+              "norvel-cli: line 6 (Location 4): note: encode DCS 025 inverted not kept: the "
+              "channel does not transmit\n"
+              "norvel-cli: line 7 (Location 5): skipped: decode DCS 024 inverted is not in the "
+              "QT/DQT list\n"
+              "norvel-cli: line 8 (Location 6): skipped: mode AM cannot be held: the radio has FM "
+              "(wide) and NFM (narrow) only\n"
+              "norvel-cli: line 9 (Location 7): changed: Mode FM differs from NFM of the first "
+              "channel: the radio has one bandwidth for all channels\n"
+              "norvel-cli: line 10 (Location 8): skipped: Frequency \"abc\" is not a frequency "
+              "in MHz\n"
+              "norvel-cli: line 11 (Location 9): skipped: Duplex \"up\" is not one of \"\", +, "
+              "-, split, off\n"
+              "norvel-cli: line 12 (Location 10): skipped: DtcsPolarity \"NX\" is not two "
+              "letters N or R\n"
+              "norvel-cli: line 13 (Location 11): skipped: tone mode TSQL-R (reverse squelch) "
+              "cannot be held: the radio has no reverse squelch\n"
+              "norvel-cli: note: Name not kept: the radio has no place for them\n"
+              "norvel-cli: 4 channels imported for NV-16U1 (400-470MHz); 7 rows skipped, 2 "
+              "changed\n");
+
+    const QString notAList = writeText("names.csv", "Name,Freq\n1,446\n");
+    EXPECT_EQ(importCsv(notAList).err.toStdString(),
+              "norvel-cli: " + notAList.toStdString() +
+                  ": no Location and Frequency columns in the first line that is not a comment: "
+                  "not a channel list in CHIRP's CSV format\n");
+}
+
 TEST_F(CliCsv, RefusesWhatIsNoChannelList) {
     const struct {
         const char* name;

@@ -57,12 +57,20 @@ DecodeResult decodeAtStart(const RadioImage& image) {
     return SoftDisplay(image, start, catalogue(), kDefaults, GridTexts{});
 }
 
+std::string english(const TextWithValues& text) {
+    return textIn(text, kEnglish);
+}
+
 std::string describe(const std::vector<CsvIssue>& issues) {
     std::string text;
     for (const CsvIssue& issue : issues) {
-        text += std::to_string(issue.line) + ": " + issue.reason + "\n";
+        text += std::to_string(issue.line) + ": " + english(issue.reason) + "\n";
     }
     return text;
+}
+
+std::string errorOf(const CsvImport& imported) {
+    return imported.error ? english(*imported.error) : std::string();
 }
 
 // The model of CHIRP's reader that the export is checked against refuses what CHIRP refuses,
@@ -124,7 +132,7 @@ TEST(ChirpCsvRoundTrip, GivesTheSameImageForEveryModelAndQtDqtPosition) {
             EXPECT_EQ(chirp.channels, kChannelCount);
             const CsvImport imported =
                 importChirpCsv(exported.csv, catalogue(), {decoded.programming, false});
-            ASSERT_TRUE(imported.programming) << imported.error;
+            ASSERT_TRUE(imported.programming) << errorOf(imported);
             EXPECT_TRUE(imported.issues.empty()) << describe(imported.issues);
             EXPECT_EQ(imported.channels, kChannelCount);
             EXPECT_EQ(SetConvert(*imported.programming, catalogue()).image, image)
@@ -185,7 +193,7 @@ TEST(ChirpCsvImport, MapsEveryToneModeAndReportsWhatTheRadioCannotHold) {
     DefaultParameter(base.settings, kDefaults);
     base.settings.wideNarrow = 0;
     const CsvImport imported = importChirpCsv(kChirpFile, catalogue(), {base, false});
-    ASSERT_TRUE(imported.programming) << imported.error;
+    ASSERT_TRUE(imported.programming) << errorOf(imported);
     const Programming& programming = *imported.programming;
 
     const ChannelTable expected = {{
@@ -233,9 +241,10 @@ TEST(ChirpCsvImport, MapsEveryToneModeAndReportsWhatTheRadioCannotHold) {
     ASSERT_EQ(imported.issues.size(), std::size(issues)) << describe(imported.issues);
     for (std::size_t i = 0; i < std::size(issues); ++i) {
         const CsvIssue& issue = imported.issues[i];
-        EXPECT_EQ(issue.kind, issues[i].kind) << issue.reason;
-        EXPECT_EQ(issue.line, issues[i].line) << issue.reason;
-        EXPECT_NE(issue.reason.find(issues[i].reason), std::string::npos) << issue.reason;
+        const std::string reason = english(issue.reason);
+        EXPECT_EQ(issue.kind, issues[i].kind) << reason;
+        EXPECT_EQ(issue.line, issues[i].line) << reason;
+        EXPECT_NE(reason.find(issues[i].reason), std::string::npos) << reason;
     }
 }
 
@@ -252,16 +261,16 @@ TEST(ChirpCsvImport, ReadsCommentLinesAndAByteOrderMarkAndReportsTheFilesLines) 
     base.model = kUhfModel;
     DefaultParameter(base.settings, kDefaults);
     const CsvImport expected = importChirpCsv(plain, catalogue(), {base, false});
-    ASSERT_TRUE(expected.programming) << expected.error;
+    ASSERT_TRUE(expected.programming) << errorOf(expected);
     const CsvImport imported = importChirpCsv(commented, catalogue(), {base, false});
-    ASSERT_TRUE(imported.programming) << imported.error;
+    ASSERT_TRUE(imported.programming) << errorOf(imported);
     EXPECT_EQ(imported.programming->channels, expected.programming->channels);
     EXPECT_EQ(imported.programming->settings, expected.programming->settings);
     ASSERT_EQ(imported.issues.size(), expected.issues.size()) << describe(imported.issues);
     for (std::size_t i = 0; i < imported.issues.size(); ++i) {
         const CsvIssue& was = expected.issues[i];
         const int shift = was.line == 0 ? 0 : was.line <= firstOdd ? 3 : 5;
-        EXPECT_EQ(imported.issues[i].line, was.line + shift) << was.reason;
+        EXPECT_EQ(imported.issues[i].line, was.line + shift) << english(was.reason);
         EXPECT_EQ(imported.issues[i].reason, was.reason);
         EXPECT_EQ(imported.issues[i].location, was.location);
     }
@@ -270,11 +279,11 @@ TEST(ChirpCsvImport, ReadsCommentLinesAndAByteOrderMarkAndReportsTheFilesLines) 
 TEST(ChirpCsvImport, TakesTheModelWhoseBandHoldsMostRows) {
     const char csv[] = "Location,Frequency\n1,150.0\n2,460.0\n3,465.0\n";
     const CsvImport imported = importChirpCsv(csv, catalogue(), {{}, true});
-    ASSERT_TRUE(imported.programming) << imported.error;
+    ASSERT_TRUE(imported.programming) << errorOf(imported);
     EXPECT_EQ(imported.programming->model, kUhfModel);
     EXPECT_EQ(imported.channels, 2);
     ASSERT_FALSE(imported.issues.empty());
-    EXPECT_EQ(imported.issues.front().reason,
+    EXPECT_EQ(english(imported.issues.front().reason),
               "model NV-16U1 (400-470MHz) chosen: its band holds 2 of 3 rows");
 }
 
@@ -282,7 +291,7 @@ TEST(ChirpCsvImport, RefusesTextWithoutChirpsColumns) {
     for (const char* text : {"", "\n\n", "Name,Freq\n1,446\n", "\x89PNG\r\n\x1a\n"}) {
         const CsvImport imported = importChirpCsv(text, catalogue(), {{}, true});
         EXPECT_FALSE(imported.programming) << text;
-        EXPECT_NE(imported.error.find("not a channel list"), std::string::npos);
+        EXPECT_NE(errorOf(imported).find("not a channel list"), std::string::npos);
     }
 }
 

@@ -7,18 +7,23 @@ namespace {
 
 using Kind = CsvIssue::Kind;
 
+// An issue of the row on `line`, whose Location is one less.
+CsvIssue issue(Kind kind, int line, TextId reason) {
+    return {kind, line, line == 0 ? "" : std::to_string(line - 1), {reason, {}}};
+}
+
 TEST(CsvImportSummary, CountsRowsNotIssues) {
     CsvImport import;
     import.channels = 4;
     import.issues = {
-        {Kind::Note, 0, {}, "model chosen"},
-        {Kind::Changed, 3, "2", "receive frequency snapped"},
-        {Kind::Changed, 3, "2", "transmit frequency snapped"},
-        {Kind::Note, 4, "3", "encode dropped: receive-only"},
-        {Kind::Changed, 5, "4", "receive frequency snapped"},
-        {Kind::Skipped, 5, "4", "transmit frequency outside the band"},
-        {Kind::Skipped, 9, "8", "no channel left"},
-        {Kind::Changed, 0, {}, "bandwidth of the whole file"},
+        issue(Kind::Note, 0, TextId::gstrCsvModelChosen),
+        issue(Kind::Changed, 3, TextId::gstrCsvReceiveOffRaster),
+        issue(Kind::Changed, 3, TextId::gstrCsvTransmitOffRaster),
+        issue(Kind::Note, 4, TextId::gstrCsvEncodeToneNotKept),
+        issue(Kind::Changed, 5, TextId::gstrCsvReceiveOffRaster),
+        issue(Kind::Skipped, 5, TextId::gstrCsvTransmitOutOfBand),
+        issue(Kind::Skipped, 9, TextId::gstrCsvNoChannelLeft),
+        issue(Kind::Changed, 0, TextId::gstrCsvModeDiffers),
     };
     const CsvImportSummary summary = summarizeImport(import);
     EXPECT_EQ(summary.channels, 4);

@@ -81,7 +81,7 @@ void ExchangeFilesTest::csvExportTellsWhatItCouldNotWrite() {
     QVERIFY(written.ok);
     QVERIFY2(written.message.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(" 已导出")),
              qPrintable(written.message));
-    QVERIFY(written.message.contains(u"no model selected"));
+    QVERIFY(written.message.contains(u"未选择机型，没有导出任何信道"));
 }
 
 void ExchangeFilesTest::unreadableCsvGivesAMessageAndNoImport_data() {

@@ -63,17 +63,22 @@ class ImportReportTest : public QObject {
 void ImportReportTest::listsEachRowWithItsLineAndLocation_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("skipped");
     QTest::addColumn<QString>("summary");
     QTest::newRow("English") << kEnglish << QStringList{"Skipped", "Changed", "Changed"}
+                             << "receive frequency 480 MHz is outside the band 450-470MHz of "
+                                "NV-16U2"
                              << "Channels in use after the import: 3. Rows skipped: 1. Rows "
                                 "changed: 2.";
     QTest::newRow("Chinese") << kChinese << QStringList{"已跳过", "已更改", "已更改"}
+                             << "接收频率 480 MHz 超出机型 NV-16U2 的频段 450-470MHz"
                              << "导入后将使用 3 个信道；跳过 1 行，更改 2 行。";
 }
 
 void ImportReportTest::listsEachRowWithItsLineAndLocation() {
     QFETCH(int, language);
     QFETCH(QStringList, results);
+    QFETCH(QString, skipped);
     QFETCH(QString, summary);
     frmImportReport report(imported(kMixedFile), QStringLiteral("fleet.csv"), language, 0xCADCEC);
 
@@ -89,7 +94,7 @@ void ImportReportTest::listsEachRowWithItsLineAndLocation() {
         QCOMPARE(texts.mid(0, 3), (QStringList{lines[row], locations[row], results[row]}));
         QVERIFY(!texts[3].isEmpty());
     }
-    QVERIFY(rowTexts(grid->topLevelItem(0))[3].contains(u"480"));
+    QCOMPARE(rowTexts(grid->topLevelItem(0))[3], skipped);
     QCOMPARE(control<QLabel>(report, "lblImportSummary")->text(), summary);
     QVERIFY(!control<QPushButton>(report, "cmdApply")->isHidden());
 }
@@ -109,6 +114,9 @@ void ImportReportTest::fileThatCannotBeAppliedOffersOnlyClose_data() {
     QTest::addColumn<QString>("summary");
     QTest::newRow("not a channel list") << QByteArray("Name,Freq\n1,446\n") << kEnglish << "Close"
                                         << "This file is not a channel list: ";
+    QTest::newRow("not a channel list, in Chinese")
+        << QByteArray("Name,Freq\n1,446\n") << kChinese << "关闭"
+        << "该文件不是信道列表：第一个非注释行中没有 Location 和 Frequency 列";
     QTest::newRow("no row the radio holds")
         << QByteArray("Location,Frequency\n1,480\n2,150\n") << kChinese << "关闭"
         << "导入后将使用 0 个信道；跳过 2 行，更改 0 行。对讲机无法容纳";

@@ -44,7 +44,7 @@ QString sentences(const QStringList& parts, int language) {
 
 QTreeWidgetItem* issueItem(const CsvIssue& issue, int language, const QStyle& style) {
     const KindLook look = lookOf(issue.kind);
-    const QString reason = QString::fromStdString(issue.reason);
+    const QString reason = uiText(issue.reason, language);
     auto* item = new QTreeWidgetItem({issue.line > 0 ? QString::number(issue.line) : QString(),
                                       QString::fromStdString(issue.location),
                                       uiText(look.text, language), reason});
@@ -68,7 +68,7 @@ frmImportReport::frmImportReport(const CsvImport& import, const QString& source,
     applyLanguage(source);
     if (!import.programming) {
         lblImportSummary->setText(
-            uiText(TextId::gstrImportNotList, language_).arg(QString::fromStdString(import.error)));
+            uiText(TextId::gstrImportNotList, language_).arg(uiText(*import.error, language_)));
         grdImportReport->hide();
         offerOnlyClose();
     } else {
