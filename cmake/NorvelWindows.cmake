@@ -61,6 +61,11 @@ foreach(folder IN LISTS NORVEL_QT_PLUGIN_FOLDERS)
          DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 endforeach()
 
+# Qt's own dialogs in Chinese: a translation is data, the same for every system, so the
+# build machine's (Debian package qt6-translations-l10n) serves, beside the programs.
+set(NORVEL_QT_ZH_TRANSLATION /usr/share/qt6/translations/qtbase_zh_CN.qm)
+file(COPY ${NORVEL_QT_ZH_TRANSLATION} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)
+
 # The offscreen platform that the tests use under wine reads its fonts from lib/fonts beside
 # the programs, not from the system: the fonts the interface falls back on, from this machine.
 file(GLOB NORVEL_TEST_FONTS /usr/share/fonts/truetype/liberation/LiberationS*-Regular.ttf

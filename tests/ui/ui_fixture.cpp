@@ -273,10 +273,14 @@ QByteArray readFileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString pdfText(const QString& path) {
+std::optional<QString> pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
                     {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForStarted()) {
+        qWarning("pdftotext cannot be started here: the PDF's text is not checked");
+        return std::nullopt;
+    }
     if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0)
         qFatal("pdftotext (poppler-utils) failed on %s", qPrintable(path));
     return QString::fromUtf8(pdftotext.readAllStandardOutput());

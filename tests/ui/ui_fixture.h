@@ -166,8 +166,9 @@ class ReadOnlyScope {
 void writeTextFile(const QString& path, const QByteArray& text);
 QByteArray readFileBytes(const QString& path);
 
-// The PDF's text, laid out as on the page (pdftotext of poppler-utils).
-QString pdfText(const QString& path);
+// The PDF's text, laid out as on the page (pdftotext of poppler-utils), or nothing where
+// that tool of the build machine cannot be started (a Windows test under wine).
+std::optional<QString> pdfText(const QString& path);
 
 // Types each character as its own key event, which works for any text.
 void typeText(QWidget* target, const QString& text);
