@@ -10,7 +10,9 @@ cache=${NORVEL_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/norvel/qt-$version-ming
 prefix=$cache/prefix
 recipe=$(cat "$0" cmake/mingw-w64.cmake | sha256sum | cut -c1-16)
 
-if [[ -f $prefix/.recipe && $(<"$prefix/.recipe") == "$recipe" ]]; then
+# Qt's install names the toolchain by its path, so a cache that was moved is built again.
+if [[ -f $prefix/.recipe && $(<"$prefix/.recipe") == "$recipe" ]] &&
+    grep -qF "$cache/toolchain.cmake" "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"; then
     echo "$prefix"
     exit 0
 fi
