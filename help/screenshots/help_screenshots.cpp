@@ -5,6 +5,7 @@
 #include "config/private_profile.h"
 #include "norv_launch_setup.h"
 #include "process_starter.h"
+#include "sample_chirp_list.h"
 #include "ui/dialogs/frm_about_soft.h"
 #include "ui_fixture.h"
 
@@ -140,22 +141,9 @@ void takeComparePicture(UiWindow& ui, const QDir& images) {
     ui.trigger("mnuCompareFile");
 }
 
-// A CHIRP list with rows the radio holds, holds changed, and cannot hold.
-constexpr char kChirpList[] =
-    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\r\n"
-    "1,Yard,450.012500,,0.000000,Tone,67.0,67.0,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "2,Gate,451.250000,+,5.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "3,Air,480.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "4,Odd,452.006000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "5,Rev,453.000000,,0.000000,TSQL-R,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "6,Wide,454.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5.0W,\r\n"
-    "7,Dock,455.500000,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,"
-    "Busy lockout\r\n";
-
 void takeImportPicture(UiWindow& ui, const QDir& images) {
     const QString file = QDir(ui.home()).filePath(QStringLiteral("repeaters.csv"));
-    writeTextFile(file, kChirpList);
+    writeTextFile(file, kSampleChirpList);
     ui.files().answers = {file};
     ui.dialogs().steps = {[&images](QDialog& report) {
         showDialog(report);

@@ -3,6 +3,7 @@
 // preview, and the channel sheet as PDF, for looking at the layout.
 // Usage: ui_screenshots OUTPUT_DIR
 #include "config/catalogue_loader.h"
+#include "sample_chirp_list.h"
 #include "sample_sheet.h"
 #include "ui/channel_grid_widget.h"
 #include "ui/demo_radio.h"
@@ -147,19 +148,6 @@ class GrabbingRunner : public DialogRunner {
     QString path_;
 };
 
-// A CHIRP file with rows the radio holds, changes and skips.
-constexpr char kImportSample[] =
-    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment\r\n"
-    "1,Yard,450.012500,,0.000000,Tone,67.0,67.0,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "2,Gate,451.250000,+,5.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "3,Air,480.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "4,Odd,452.006000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "5,Rev,453.000000,,0.000000,TSQL-R,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,\r\n"
-    "6,Wide,454.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5.0W,\r\n"
-    "7,Dock,455.500000,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,5.0W,"
-    "Busy lockout\r\n";
-
 void savePrintAndImport(int language, const QDir& output) {
     const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
     const ChannelSheet sheet = sampleSheet(language);
@@ -170,7 +158,7 @@ void savePrintAndImport(int language, const QDir& output) {
     const Catalogue& catalogue = shippedCatalogue();
     Programming base;
     base.model = 2;
-    const CsvImport import = importChirpCsv(kImportSample, catalogue, {base, false});
+    const CsvImport import = importChirpCsv(kSampleChirpList, catalogue, {base, false});
     GrabbingRunner report(output.filePath(QStringLiteral("import-report-%1.png").arg(suffix)));
     frmImportReport dialog(import, QStringLiteral("repeaters.csv"), language, 0xD8DBE4);
     report.run(dialog);
