@@ -43,8 +43,10 @@ function(norvel_windows_resources target description)
 endfunction()
 
 # The DLLs the programs and tests load, beside them in the build folder: Qt's, the plugins
-# Qt picks at run time, and the compiler's run-time libraries.
+# Qt picks at run time, and the compiler's run-time libraries. Debian's run-time libraries
+# carry their debugging information (libstdc++ 24 MB instead of 2), so they go stripped.
 file(GLOB NORVEL_QT_DLLS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}/Qt6*.dll)
+file(COPY ${NORVEL_QT_DLLS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(NORVEL_QT_PLUGIN_FOLDERS platforms styles)
 set(NORVEL_RUNTIME_DLLS)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -53,9 +55,11 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     if(NOT IS_ABSOLUTE ${path})
         message(FATAL_ERROR "${CMAKE_CXX_COMPILER} knows no ${dll}")
     endif()
-    list(APPEND NORVEL_RUNTIME_DLLS ${path})
+    set(stripped ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dll})
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${path}
+                    COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND NORVEL_RUNTIME_DLLS ${stripped})
 endforeach()
-file(COPY ${NORVEL_QT_DLLS} ${NORVEL_RUNTIME_DLLS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 foreach(folder IN LISTS NORVEL_QT_PLUGIN_FOLDERS)
     file(COPY ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${folder}
          DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
