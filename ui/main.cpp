@@ -16,8 +16,29 @@ namespace {
 struct Options {
     std::optional<int> language;
     bool demo = false;
+    bool styleChosen = false; // Qt's -style, which then replaces the window's own style
     QString file; // a data file to open once the window is up
 };
+
+// The options QApplication takes for itself ("-style fusion", "-platform windows:..."): known
+// here too, so that the parser, which runs before QApplication, lets them through.
+void acceptQtWindowOptions(QCommandLineParser& parser) {
+    const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme",
+                                     "plugin", "qwindowgeometry", "qwindowicon",
+                                     "qwindowtitle", "session", "display", "geometry",
+                                     "style", "stylesheet"};
+    const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
 
 // --help, --version and a mistyped option are answered before any window system is
 // needed, so they work on a machine without a display too.
@@ -25,6 +46,9 @@ Options parseOptions(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(NORVEL_VERSION));
     QCommandLineParser parser;
+    // Qt's own options are words after a single dash.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    acceptQtWindowOptions(parser);
     parser.setApplicationDescription(
         QStringLiteral("Programs the channels and functions of NV-16 handheld radios."));
     const QCommandLineOption langOption(QStringLiteral("lang"),
@@ -44,6 +68,7 @@ Options parseOptions(int argc, char* argv[]) {
 
     Options options;
     options.demo = parser.isSet(demoOption);
+    options.styleChosen = parser.isSet(QStringLiteral("style"));
     if (!parser.positionalArguments().isEmpty())
         options.file = parser.positionalArguments().constFirst();
     const QString language = parser.value(langOption);
@@ -70,7 +95,8 @@ int main(int argc, char* argv[]) {
     const Options options = parseOptions(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(NORVEL_VERSION));
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!options.styleChosen)
+        application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/norvel/norvel_logo")));
 
     norvel::frmMain window;
