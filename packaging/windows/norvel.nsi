@@ -91,6 +91,7 @@ Section Uninstall
     RMDir /r "$INSTDIR\platforms"
     RMDir /r "$INSTDIR\styles"
     RMDir /r "$INSTDIR\Help"
+    RMDir /r "$INSTDIR\translations"
     Delete "$SMPROGRAMS\Norvel.lnk"
     Delete "$DESKTOP\Norvel.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"

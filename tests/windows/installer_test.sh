@@ -40,8 +40,12 @@ printf '[Ports]\r\nCOM3=\\\\.\\COM23\r\n' >>"$settings"
 grep -q 'COM23' "$settings" || fail "installing again replaced the user's settings"
 [[ $(grep -c '^Language=' "$settings") == 1 ]] || fail "installing again preset the language twice"
 
-"$wine" "$folder/Uninstall.exe" /S "_?=$windows_folder"
-[[ ! -e $folder/Norvel.exe && ! -e $folder/platforms ]] || fail "the program was not removed"
+# As Settings > Apps starts it: the uninstaller goes on from a copy of itself, so that it
+# can remove itself too; the wine server waits for it.
+"$wine" "$folder/Uninstall.exe" /S
+/usr/lib/wine/wineserver -w
+left=$(cd "$folder" && ls | grep -vxE 'Setting|Data|Backups|Logs' || true)
+[[ -z $left ]] || fail "the uninstaller left $(echo $left)"
 grep -q 'COM23' "$settings" || fail "uninstalling removed the user's settings"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller is still registered"
 echo "uninstalled; the settings stay in $windows_folder\\Setting"
