@@ -41,11 +41,15 @@ grep -q 'COM23' "$settings" || fail "installing again replaced the user's settin
 [[ $(grep -c '^Language=' "$settings") == 1 ]] || fail "installing again preset the language twice"
 
 # As Settings > Apps starts it: the uninstaller goes on from a copy of itself, so that it
-# can remove itself too; the wine server waits for it.
+# can remove itself too, which it does last.
 "$wine" "$folder/Uninstall.exe" /S
-/usr/lib/wine/wineserver -w
+for _ in $(seq 600); do
+    [[ -e $folder/Uninstall.exe ]] || break
+    sleep 0.1
+done
 left=$(cd "$folder" && ls | grep -vxE 'Setting|Data|Backups|Logs' || true)
 [[ -z $left ]] || fail "the uninstaller left $(echo $left)"
 grep -q 'COM23' "$settings" || fail "uninstalling removed the user's settings"
+[[ ! -e $desktop/Norvel.lnk ]] || fail "the desktop shortcut stayed"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller is still registered"
 echo "uninstalled; the settings stay in $windows_folder\\Setting"
