@@ -1,8 +1,7 @@
 #include "core/chirp_row.h"
 #include "core/number_text.h"
 #include "core/paste_check.h"
-
-#include <cstdio>
+#include "core/squelch_code.h"
 
 namespace norvel {
 
@@ -13,9 +12,7 @@ std::string listNotation(const SquelchCode& code) {
     if (code.kind == SquelchCode::Kind::Tone) {
         return formatFixed(code.toneHz, 1);
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "D%03d%c", code.dcsCode, code.inverted ? 'I' : 'N');
-    return text;
+    return "D" + dcsDigits(code.dcsCode) + (code.inverted ? "I" : "N");
 }
 
 // Converts rows of CHIRP's columns with the mapping the CSV import uses.

@@ -1,3 +1,4 @@
+#include "core/programming_texts.h"
 #include "ui/messenger.h"
 #include "ui/programming_document.h"
 #include "ui/programming_lists.h"
@@ -6,7 +7,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <vector>
+#include <array>
+#include <utility>
 
 namespace norvel {
 namespace {
@@ -18,13 +20,6 @@ void fillList(QComboBox* list, const QStringList& items) {
     list->setCurrentIndex(-1);
 }
 
-QStringList numberTexts(int first, int last, int step) {
-    QStringList texts;
-    for (int value = first; value <= last; value += step)
-        texts << QString::number(value);
-    return texts;
-}
-
 } // namespace
 
 ProgrammingLists::ProgrammingLists(const ProgrammingListControls& controls,
@@ -34,11 +29,27 @@ ProgrammingLists::ProgrammingLists(const ProgrammingListControls& controls,
     : c_(controls), document_(document), settings_(settings), messages_(messages), editor_(editor),
       saveSettings_(std::move(saveSettings)) {
     connect(c_.cboTypeSel, &QComboBox::activated, this, &ProgrammingLists::cboTypeSel_Click);
-    for (QComboBox* list :
-         {c_.cboMoniSel, c_.cboTransTimeSel, c_.cboSqlSel, c_.cboSavePowSel, c_.cboVoiceHintSel})
+    for (const auto& [list, setting] : functionLists())
         connect(list, &QComboBox::activated, this, &ProgrammingLists::functionList_Click);
     connect(&document_, &ProgrammingDocument::programmingChanged, this,
             &ProgrammingLists::showProgramming);
+}
+
+std::array<std::pair<QComboBox*, FunctionSetting>, 6> ProgrammingLists::functionLists() const {
+    return {{{c_.cboMoniSel, FunctionSetting::MoniKey},
+             {c_.cboTransTimeSel, FunctionSetting::TimeOut},
+             {c_.cboSqlSel, FunctionSetting::Sql},
+             {c_.cboSavePowSel, FunctionSetting::BatSave},
+             {c_.cboVoiceHintSel, FunctionSetting::ToneHint},
+             {c_.cboWideNarrow, FunctionSetting::WideNarrow}}};
+}
+
+// Like every text of the window, empty until the interface has its language.
+QString ProgrammingLists::itemText(FunctionSetting setting, int position) const {
+    const int language = messages_.textLanguage();
+    return language == 0
+               ? QString()
+               : QString::fromStdString(functionSettingText(setting, position, language));
 }
 
 void ProgrammingLists::fillLists() {
@@ -46,34 +57,19 @@ void ProgrammingLists::fillLists() {
     for (const RadioModel& model : settings_.catalogue.models)
         modelNames << QString::fromStdString(model.name);
     fillList(c_.cboTypeSel, modelNames);
-    const QString off = messages_.text(TextId::gstrOff);
-    const QString on = messages_.text(TextId::gstrOn);
-    fillList(c_.cboMoniSel,
-             {off, messages_.text(TextId::gstrMoniMomentary), messages_.text(TextId::gstrMoniLock),
-              messages_.text(TextId::gstrSqlOffMomentary)});
-    fillList(c_.cboSqlSel, numberTexts(0, kSqlItems - 1, 1));
-    fillList(c_.cboVoiceHintSel, {on, off});
-    fillList(c_.cboTransTimeSel, QStringList{off} + numberTexts(30, 30 * (kTimeOutItems - 1), 30));
-    fillList(c_.cboSavePowSel, {on, off});
-    fillList(c_.cboWideNarrow, {QString(), QString()});
+    for (const auto& [list, setting] : functionLists()) {
+        QStringList items;
+        for (int position = 0; position < settingItemCount(setting); ++position)
+            items << itemText(setting, position);
+        fillList(list, items);
+    }
 }
 
 // Items are replaced in place, so every list keeps its selected position.
 void ProgrammingLists::retextLists() {
-    const std::pair<QComboBox*, std::vector<TextId>> lists[] = {
-        {c_.cboMoniSel,
-         {TextId::gstrOff, TextId::gstrMoniMomentary, TextId::gstrMoniLock,
-          TextId::gstrSqlOffMomentary}},
-        {c_.cboVoiceHintSel, {TextId::gstrOn, TextId::gstrOff}},
-        {c_.cboSavePowSel, {TextId::gstrOn, TextId::gstrOff}},
-        {c_.cboTransTimeSel, {TextId::gstrOff}},
-        {c_.cboWideNarrow, {TextId::gstrWide, TextId::gstrNarrow}},
-    };
-    for (const auto& [list, texts] : lists) {
-        for (int position = 0; position < static_cast<int>(texts.size()); ++position) {
-            if (position < list->count())
-                list->setItemText(position, messages_.text(texts[position]));
-        }
+    for (const auto& [list, setting] : functionLists()) {
+        for (int position = 0; position < list->count(); ++position)
+            list->setItemText(position, itemText(setting, position));
     }
 }
 
@@ -91,11 +87,11 @@ void ProgrammingLists::functionList_Click() {
 
 FunctionSettings ProgrammingLists::shownSettings() const {
     FunctionSettings settings = document_.programming().settings;
-    settings.moniKey = c_.cboMoniSel->currentIndex();
-    settings.timeOut = c_.cboTransTimeSel->currentIndex();
-    settings.sql = c_.cboSqlSel->currentIndex();
-    settings.batSave = c_.cboSavePowSel->currentIndex();
-    settings.toneHint = c_.cboVoiceHintSel->currentIndex();
+    // The wide/narrow list is never shown, so the user never picks from it.
+    for (const auto& [list, setting] : functionLists()) {
+        if (setting != FunctionSetting::WideNarrow)
+            settingPosition(settings, setting) = list->currentIndex();
+    }
     return settings;
 }
 

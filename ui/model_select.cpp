@@ -57,13 +57,8 @@ void ProgrammingLists::showProgramming() {
     const Programming& programming = document_.programming();
     setListPosition(c_.cboTypeSel, programming.model);
     c_.lblFreVal->setText(bandCaption(settings_.model(programming.model)));
-    const FunctionSettings& shown = programming.settings;
-    setListPosition(c_.cboMoniSel, shown.moniKey);
-    setListPosition(c_.cboTransTimeSel, shown.timeOut);
-    setListPosition(c_.cboSqlSel, shown.sql);
-    setListPosition(c_.cboSavePowSel, shown.batSave);
-    setListPosition(c_.cboVoiceHintSel, shown.toneHint);
-    setListPosition(c_.cboWideNarrow, shown.wideNarrow);
+    for (const auto& [list, setting] : functionLists())
+        setListPosition(list, settingPosition(programming.settings, setting));
 }
 
 } // namespace norvel

@@ -3,7 +3,10 @@
 #include "core/function_settings.h"
 
 #include <QObject>
+#include <QString>
+#include <array>
 #include <functional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -54,6 +57,9 @@ class ProgrammingLists : public QObject {
     void selectModel(int position);
     void showProgramming();
     FunctionSettings shownSettings() const;
+    // Each function list with the setting it shows, in the window's order.
+    std::array<std::pair<QComboBox*, FunctionSetting>, 6> functionLists() const;
+    QString itemText(FunctionSetting setting, int position) const;
 
     const ProgrammingListControls c_;
     ProgrammingDocument& document_;
