@@ -15,9 +15,6 @@ namespace {
 
 using IssueKind = CsvIssue::Kind;
 
-// A change smaller than this is the rounding of the text, not a change of frequency.
-constexpr double kSameFrequencyMHz = 0.0000005;
-
 // What is said of a frequency, by its role in the channel.
 struct FrequencyTexts {
     TextId outOfBand;
@@ -173,15 +170,15 @@ class ChirpImporter {
         if (!isInModelBand(*model_, mhz)) {
             return skip({texts.outOfBand, {shortestText(mhz), bandText(*model_), model_->name}});
         }
-        const auto snapped = snapForModel(*model_, mhz);
-        if (!snapped) {
+        const auto fit = fitToRaster(*model_, mhz);
+        if (!fit) {
             return skip({texts.tooLarge, {shortestText(mhz)}});
         }
-        if (std::fabs(*snapped - mhz) > kSameFrequencyMHz) {
+        if (!fit->onRaster) {
             report(IssueKind::Changed,
-                   {texts.offRaster, {shortestText(mhz), formatFrequency(*snapped)}});
+                   {texts.offRaster, {shortestText(mhz), formatFrequency(fit->stored)}});
         }
-        return readNumber(formatFrequency(*snapped));
+        return fit->stored;
     }
 
     // A simplex channel's transmit frequency has been checked as its receive frequency.
@@ -287,11 +284,6 @@ class ChirpImporter {
     std::string bandwidth_; // Mode of the first channel that has one
 };
 
-bool isBlank(const CsvRecord& record) {
-    return std::all_of(record.fields.begin(), record.fields.end(),
-                       [](const std::string& field) { return trimBlanks(field).empty(); });
-}
-
 // CHIRP keeps the lines it cannot read as comments, before the header and between rows.
 bool isComment(const CsvRecord& record) {
     return trimBlanks(record.fields.front()).starts_with('#');
@@ -303,7 +295,7 @@ CsvImport importChirpCsv(std::string_view csv, const Catalogue& catalogue,
                          const CsvImportOptions& options) {
     CsvImport result;
     std::vector<CsvRecord> rows = readCsv(csv);
-    std::erase_if(rows, [](const CsvRecord& row) { return isBlank(row) || isComment(row); });
+    std::erase_if(rows, [](const CsvRecord& row) { return isBlankRecord(row) || isComment(row); });
     const ChirpColumns columns(rows.empty() ? std::vector<std::string>{} : rows.front().fields);
     if (!columns.has(ChirpColumn::Location) || !columns.has(ChirpColumn::Frequency)) {
         result.error = TextWithValues{TextId::gstrCsvNoColumns, {}};

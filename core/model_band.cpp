@@ -3,7 +3,16 @@
 #include "core/codecs.h"
 #include "core/number_text.h"
 
+#include <cmath>
+
 namespace norvel {
+
+namespace {
+
+// A difference smaller than this is the rounding of the text, not a step off the raster.
+constexpr double kSameFrequencyMHz = 0.0000005;
+
+} // namespace
 
 bool isInModelBand(const RadioModel& model, double mhz) {
     if (!isStorableFrequency(mhz)) {
@@ -25,6 +34,15 @@ std::string bandText(const RadioModel& model) {
 
 std::optional<double> snapForModel(const RadioModel& model, double mhz) {
     return snapToRaster(mhz, model.has446Band());
+}
+
+std::optional<RasterFit> fitToRaster(const RadioModel& model, double mhz) {
+    const auto snapped = snapForModel(model, mhz);
+    if (!snapped) {
+        return std::nullopt;
+    }
+    return RasterFit{readNumber(formatFrequency(*snapped)).value_or(*snapped),
+                     std::fabs(*snapped - mhz) <= kSameFrequencyMHz};
 }
 
 } // namespace norvel

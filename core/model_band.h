@@ -22,4 +22,13 @@ std::string bandText(const RadioModel& model);
 // to be counted in 10 Hz units.
 std::optional<double> snapForModel(const RadioModel& model, double mhz);
 
+// A frequency read from text, as the editor takes it for `model`.
+struct RasterFit {
+    double stored = 0;    // snapped to the raster and rounded to 10 Hz as the grid shows it
+    bool onRaster = true; // false when the snap moved it by more than the text's rounding
+};
+
+// nullopt when `mhz` is too large to be counted in 10 Hz units.
+std::optional<RasterFit> fitToRaster(const RadioModel& model, double mhz);
+
 } // namespace norvel

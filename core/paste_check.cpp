@@ -12,9 +12,6 @@ namespace norvel {
 
 namespace {
 
-// A difference smaller than this is the rounding of the text, not a step off the raster.
-constexpr double kSameFrequencyMHz = 0.0000005;
-
 bool isWhole(double value, double low, double high) {
     return value == std::floor(value) && value >= low && value <= high;
 }
@@ -96,14 +93,14 @@ void PasteCheck::checkFrequency(PastedRow& row, Field field) const {
                                {fieldName(field), shortestText(mhz), model.name, bandText(model)}));
         return;
     }
-    const auto snapped = snapForModel(model, mhz);
-    if (!snapped || std::fabs(*snapped - mhz) > kSameFrequencyMHz) {
-        const std::string nearest = snapped ? formatFrequency(*snapped) : std::string();
+    const auto fit = fitToRaster(model, mhz);
+    if (!fit || !fit->onRaster) {
+        const std::string nearest = fit ? formatFrequency(fit->stored) : std::string();
         row.refuse(field, text(TextId::gstrPasteOffRaster,
                                {fieldName(field), shortestText(mhz), nearest}));
         return;
     }
-    mhz = readNumber(formatFrequency(*snapped)).value_or(*snapped);
+    mhz = fit->stored;
 }
 
 void PasteCheck::checkTone(PastedRow& row, Field field) const {
