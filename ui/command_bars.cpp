@@ -1,6 +1,7 @@
 #include "ui/command_bars.h"
 
 #include "core/interface_texts.h"
+#include "ui/ui_text.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -105,10 +106,6 @@ constexpr ToolButton kToolButtons[] = {
     {"Exit", TextId::gstrTipExit, Command::Exit, "exit"},
     kToolSeparator,
 };
-
-QString text(TextId id, int language) {
-    return QString::fromUtf8(interfaceText(id, language));
-}
 
 QMenu* addMenu(QWidget* parent, const char* name) {
     auto* menu = new QMenu(parent);
@@ -233,9 +230,9 @@ QAction* CommandBars::action(Command command) const {
 
 void CommandBars::retext(int language) {
     for (const auto& [action, caption] : captions_)
-        action->setText(text(caption, language));
+        action->setText(uiText(caption, language));
     for (const auto& [action, tip] : toolTips_)
-        action->setToolTip(text(tip, language));
+        action->setToolTip(uiText(tip, language));
     status_.retextToolTips(language);
 }
 

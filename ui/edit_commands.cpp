@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 
 namespace norvel {
 namespace {
@@ -121,6 +120,11 @@ void EditCommands::changeChannels(const StepName& name, const ChannelTable& chan
     window_.channelGrid().setSelectedRows(selection);
 }
 
+void EditCommands::clearRows(const ChannelRows& rows, TextId many, TextId one) {
+    changeChannels(countedStep(many, one, rows.size()),
+                   clearChannels(window_.document().programming().channels, rows), rows);
+}
+
 void EditCommands::mnuUndo_Click() {
     window_.document().history().undo();
 }
@@ -140,8 +144,7 @@ void EditCommands::mnuCut_Click() {
     if (rows.empty())
         return;
     copyChannels(window_, rows);
-    changeChannels(countedStep(TextId::gstrStepCut, TextId::gstrStepCutOne, rows.size()),
-                   clearChannels(window_.document().programming().channels, rows), rows);
+    clearRows(rows, TextId::gstrStepCut, TextId::gstrStepCutOne);
 }
 
 void EditCommands::mnuPaste_Click() {
@@ -162,8 +165,7 @@ void EditCommands::mnuDelete_Click() {
     const ChannelRows rows = targetRows();
     if (rows.empty())
         return;
-    changeChannels(countedStep(TextId::gstrStepDelete, TextId::gstrStepDeleteOne, rows.size()),
-                   clearChannels(window_.document().programming().channels, rows), rows);
+    clearRows(rows, TextId::gstrStepDelete, TextId::gstrStepDeleteOne);
 }
 
 void EditCommands::mnuSelectAll_Click() {

@@ -6,8 +6,6 @@
 
 #include <QObject>
 
-class QMimeData;
-
 namespace norvel {
 
 class frmMain;
@@ -44,6 +42,8 @@ class EditCommands : public QObject {
     ChannelRows targetRows() const;
     void changeChannels(const StepName& name, const ChannelTable& channels,
                         const ChannelRows& selection);
+    // Empties `rows` as one step named by `many` or `one`.
+    void clearRows(const ChannelRows& rows, TextId many, TextId one);
 
     frmMain& window_;
 };

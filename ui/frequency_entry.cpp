@@ -4,6 +4,7 @@
 #include "ui/channel_editor.h"
 #include "ui/messenger.h"
 #include "ui/programming_document.h"
+#include "ui/ui_text.h"
 #include "ui/widget_helpers.h"
 #include "ui/window_settings.h"
 
@@ -104,8 +105,7 @@ void ChannelEditor::frequencyBox_LostFocus(bool receive) {
 
 QString ChannelEditor::rangeMessage(bool receive) const {
     const TextId word = receive ? TextId::gstrRangeRece : TextId::gstrRangeTrans;
-    return QString::fromUtf8(interfaceText(word, settings_.language)) +
-           QString::fromUtf8(interfaceText(TextId::gstrRangePrefix, settings_.language));
+    return uiText(word, settings_.language) + uiText(TextId::gstrRangePrefix, settings_.language);
 }
 
 void ChannelEditor::DetValLegal(bool mblnTransOrRece) {

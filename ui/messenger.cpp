@@ -1,5 +1,7 @@
 #include "ui/messenger.h"
 
+#include "ui/ui_text.h"
+
 #include <QScopedValueRollback>
 
 namespace norvel {
@@ -13,7 +15,7 @@ void Messenger::setPrompter(std::unique_ptr<Prompter> prompter) {
 QString Messenger::text(TextId id) const {
     if (textLanguage_ == 0)
         return {};
-    return QString::fromUtf8(interfaceText(id, textLanguage_));
+    return uiText(id, textLanguage_);
 }
 
 void Messenger::inform(const QString& text, PromptIcon icon) {

@@ -1,5 +1,7 @@
 #include "ui/programming_document.h"
 
+#include "ui/ui_text.h"
+
 #include <QUndoCommand>
 
 namespace norvel {
@@ -37,7 +39,7 @@ class DocumentStep : public QUndoCommand {
 
 QString stepText(const StepName& name, int language) {
     const TextId id = name.number == 1 ? name.one : name.many;
-    const QString text = QString::fromUtf8(interfaceText(id, language));
+    const QString text = uiText(id, language);
     return text.contains(QLatin1String("%1")) ? text.arg(name.number) : text;
 }
 

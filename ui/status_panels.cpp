@@ -1,6 +1,7 @@
 #include "ui/status_panels.h"
 
 #include "core/interface_texts.h"
+#include "ui/ui_text.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -18,10 +19,6 @@ QLabel* addPanel(QStatusBar* bar, const char* key, int designWidth) {
     panel->setFrameShadow(QFrame::Sunken);
     bar->addWidget(panel, designWidth);
     return panel;
-}
-
-QString text(TextId id, int language) {
-    return QString::fromUtf8(interfaceText(id, language));
 }
 
 } // namespace
@@ -54,9 +51,9 @@ QString StatusPanels::notice() const {
 }
 
 void StatusPanels::retextToolTips(int language) {
-    statusNotice->setToolTip(text(TextId::gstrTipStatus, language));
-    statusCom->setToolTip(text(TextId::gstrTipPort, language));
-    statusAddress->setToolTip(text(TextId::gstrTipPath, language));
+    statusNotice->setToolTip(uiText(TextId::gstrTipStatus, language));
+    statusCom->setToolTip(uiText(TextId::gstrTipPort, language));
+    statusAddress->setToolTip(uiText(TextId::gstrTipPath, language));
 }
 
 } // namespace norvel

@@ -2,6 +2,7 @@
 
 #include "core/interface_texts.h"
 #include "ui/fonts.h"
+#include "ui/ui_text.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -98,9 +99,7 @@ void frmAboutSoft::buildLayout() {
 }
 
 void frmAboutSoft::setTexts(int language, const Titles& titles) {
-    const auto text = [language](TextId id) {
-        return QString::fromUtf8(interfaceText(id, language));
-    };
+    const auto text = [language](TextId id) { return uiText(id, language); };
     const bool english = language == kEnglish;
     setWindowTitle(text(TextId::gstrAboutCaption));
     lblTitle->setText(text(TextId::gstrAboutTitle));

@@ -2,6 +2,7 @@
 
 #include "core/interface_texts.h"
 #include "ui/fonts.h"
+#include "ui/ui_text.h"
 #include "ui/widget_helpers.h"
 
 #include <QGroupBox>
@@ -11,13 +12,6 @@
 #include <QVBoxLayout>
 
 namespace norvel {
-namespace {
-
-QString text(TextId id, int language) {
-    return QString::fromUtf8(interfaceText(id, language));
-}
-
-} // namespace
 
 frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidget* parent)
     : QDialog(parent) {
@@ -48,11 +42,11 @@ frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidge
         setPaletteColour(control, QPalette::Window, full);
         setPaletteColour(control, QPalette::Button, full);
     }
-    setWindowTitle(text(TextId::gstrCommunCaption, language));
+    setWindowTitle(uiText(TextId::gstrCommunCaption, language));
     QFont dialogFont = font();
     dialogFont.setFamily(language == kEnglish ? gstrFontEng : gstrFontChs);
     setFont(dialogFont);
-    cmdRW->setText(text(readFre ? TextId::gstrCmdRead : TextId::gstrCmdWrite, language));
+    cmdRW->setText(uiText(readFre ? TextId::gstrCmdRead : TextId::gstrCmdWrite, language));
     setFixedSize(sizeHint());
 }
 

@@ -4,6 +4,7 @@
 #include "core/difference_texts.h"
 #include "core/interface_texts.h"
 #include "ui/fonts.h"
+#include "ui/ui_text.h"
 #include "ui/widget_helpers.h"
 
 #include <QClipboard>
@@ -17,10 +18,6 @@
 
 namespace norvel {
 namespace {
-
-QString text(TextId id, int language) {
-    return QString::fromUtf8(interfaceText(id, language));
-}
 
 QPushButton* button(const char* name, QWidget* parent) {
     auto* created = new QPushButton(parent);
@@ -91,7 +88,7 @@ void frmCompare::showValue(QTreeWidgetItem* item, int column, const std::string&
         item->setText(column, QString::fromStdString(value));
         return;
     }
-    item->setText(column, text(TextId::gstrCmpEmpty, language_));
+    item->setText(column, uiText(TextId::gstrCmpEmpty, language_));
     item->setForeground(column, palette().color(QPalette::Disabled, QPalette::Text));
 }
 
@@ -118,16 +115,16 @@ void frmCompare::fillDifferences(const Programming& mine, const Programming& oth
 }
 
 void frmCompare::applyLanguage(const CompareSides& sides) {
-    setWindowTitle(text(TextId::gstrCmpCaption, language_));
-    lstDifferences->setHeaderLabels({text(TextId::gstrCmpWhere, language_),
-                                     text(TextId::gstrCmpField, language_), sides.mine,
+    setWindowTitle(uiText(TextId::gstrCmpCaption, language_));
+    lstDifferences->setHeaderLabels({uiText(TextId::gstrCmpWhere, language_),
+                                     uiText(TextId::gstrCmpField, language_), sides.mine,
                                      sides.other});
     lblSummary->setText(differences_.empty()
-                            ? text(TextId::gstrCmpSame, language_).arg(sides.mine, sides.other)
-                            : text(TextId::gstrCmpCount, language_).arg(differences_.size()));
-    cmdCopyText->setText(text(TextId::gstrCmpCopyText, language_));
-    cmdTakeOther->setText(text(TextId::gstrCmpTakeOther, language_));
-    cmdClose->setText(text(TextId::gstrCmpClose, language_));
+                            ? uiText(TextId::gstrCmpSame, language_).arg(sides.mine, sides.other)
+                            : uiText(TextId::gstrCmpCount, language_).arg(differences_.size()));
+    cmdCopyText->setText(uiText(TextId::gstrCmpCopyText, language_));
+    cmdTakeOther->setText(uiText(TextId::gstrCmpTakeOther, language_));
+    cmdClose->setText(uiText(TextId::gstrCmpClose, language_));
     QFont dialogFont = font();
     dialogFont.setFamily(language_ == kEnglish ? gstrFontEng : gstrFontChs);
     setFont(dialogFont);

@@ -2,6 +2,7 @@
 
 #include "core/interface_texts.h"
 #include "ui/fonts.h"
+#include "ui/ui_text.h"
 #include "ui/widget_helpers.h"
 
 #include <QButtonGroup>
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kRows = 8;
 
-QString text(TextId id, int language) {
-    return QString::fromUtf8(interfaceText(id, language));
-}
-
 // "/dev/ttyUSB0 · available (CP2102 USB to UART Bridge)"; a device with the port's own name,
 // as on Windows, is not named twice.
 QString deviceHint(const PortInfo& port, bool isVirtual, int language) {
@@ -29,8 +26,8 @@ QString deviceHint(const PortInfo& port, bool isVirtual, int language) {
         port.device.compare(QStringLiteral("COM%1").arg(port.number), Qt::CaseInsensitive) == 0;
     QString hint = namedAsPort ? QString() : port.device + QStringLiteral(" · ");
     if (isVirtual)
-        return hint + text(TextId::gstrPortVirtual, language);
-    hint += text(port.exists ? TextId::gstrPortPresent : TextId::gstrPortAbsent, language);
+        return hint + uiText(TextId::gstrPortVirtual, language);
+    hint += uiText(port.exists ? TextId::gstrPortPresent : TextId::gstrPortAbsent, language);
     if (!port.description.isEmpty())
         hint += QStringLiteral(" (%1)").arg(port.description);
     return hint;
@@ -104,14 +101,14 @@ void frmToolCom::buildLayout(const std::vector<PortInfo>& ports, int virtualPort
 }
 
 void frmToolCom::applyLanguage() {
-    setWindowTitle(text(TextId::gstrToolComCaption, language_));
+    setWindowTitle(uiText(TextId::gstrToolComCaption, language_));
     findChild<QGroupBox*>(QStringLiteral("fraToolCom"))
-        ->setTitle(text(TextId::gstrToolComFrame, language_));
+        ->setTitle(uiText(TextId::gstrToolComFrame, language_));
     findChild<QLabel*>(QStringLiteral("lblToolCom"))
-        ->setText(text(TextId::gstrToolComLabel, language_));
-    findChild<QPushButton*>(QStringLiteral("cmdOK"))->setText(text(TextId::gstrOK, language_));
+        ->setText(uiText(TextId::gstrToolComLabel, language_));
+    findChild<QPushButton*>(QStringLiteral("cmdOK"))->setText(uiText(TextId::gstrOK, language_));
     findChild<QPushButton*>(QStringLiteral("cmdCancel"))
-        ->setText(text(TextId::gstrCancel, language_));
+        ->setText(uiText(TextId::gstrCancel, language_));
     // The port names stay in the Latin font in both languages.
     QFont dialogFont = font();
     dialogFont.setFamily(language_ == kEnglish ? gstrFontEng : gstrFontChs);
