@@ -43,9 +43,7 @@ frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidge
         setPaletteColour(control, QPalette::Button, full);
     }
     setWindowTitle(uiText(TextId::gstrCommunCaption, language));
-    QFont dialogFont = font();
-    dialogFont.setFamily(language == kEnglish ? gstrFontEng : gstrFontChs);
-    setFont(dialogFont);
+    setInterfaceFont(this, language);
     cmdRW->setText(uiText(readFre ? TextId::gstrCmdRead : TextId::gstrCmdWrite, language));
     setFixedSize(sizeHint());
 }

@@ -125,9 +125,7 @@ void frmCompare::applyLanguage(const CompareSides& sides) {
     cmdCopyText->setText(uiText(TextId::gstrCmpCopyText, language_));
     cmdTakeOther->setText(uiText(TextId::gstrCmpTakeOther, language_));
     cmdClose->setText(uiText(TextId::gstrCmpClose, language_));
-    QFont dialogFont = font();
-    dialogFont.setFamily(language_ == kEnglish ? gstrFontEng : gstrFontChs);
-    setFont(dialogFont);
+    setInterfaceFont(this, language_);
 }
 
 void frmCompare::applyBackground(std::uint32_t colorFull) {

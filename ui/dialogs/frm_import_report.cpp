@@ -130,10 +130,8 @@ void frmImportReport::buildLayout() {
 }
 
 void frmImportReport::applyLanguage(const QString& source) {
-    QFont dialogFont = font();
-    dialogFont.setFamily(language_ == kEnglish ? gstrFontEng : gstrFontChs);
-    setFont(dialogFont);
-    QFont headingFont = dialogFont;
+    setInterfaceFont(this, language_);
+    QFont headingFont = font();
     headingFont.setBold(true);
     lblImportSource->setFont(headingFont);
     setWindowTitle(uiText(TextId::gstrImportCaption, language_));

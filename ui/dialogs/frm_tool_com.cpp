@@ -110,9 +110,7 @@ void frmToolCom::applyLanguage() {
     findChild<QPushButton*>(QStringLiteral("cmdCancel"))
         ->setText(uiText(TextId::gstrCancel, language_));
     // The port names stay in the Latin font in both languages.
-    QFont dialogFont = font();
-    dialogFont.setFamily(language_ == kEnglish ? gstrFontEng : gstrFontChs);
-    setFont(dialogFont);
+    setInterfaceFont(this, language_);
     QFont portFont = font();
     portFont.setFamily(gstrFontEng);
     for (QRadioButton* option : COM1)
