@@ -1,13 +1,13 @@
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/decoding.h"
+#include "config/whole_file.h"
 #include "core/chirp_csv.h"
 #include "core/data_file.h"
 #include "core/model_band.h"
 #include "core/text_with_values.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -20,15 +20,12 @@ const OptionSpec kModelOption{QStringLiteral("--model")};
 const OptionSpec kBaseOption{QStringLiteral("--base")};
 const OptionSpec kStrictOption{QStringLiteral("--strict"), false};
 
-// Replaces the file only once all of it is written.
 bool writeTextFile(const QString& path, const std::string& text, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    QString reason;
+    if (writeWholeFile(path, QByteArray::fromStdString(text), reason))
+        return true;
+    *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return false;
 }
 
 // The command line speaks English whatever the window's language.

@@ -1,9 +1,9 @@
 #include "config/private_profile.h"
 
 #include "config/profile_edit.h"
+#include "config/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace norvel {
 
@@ -21,14 +21,6 @@ std::optional<QByteArray> currentBytes(const QString& path) {
         return std::nullopt;
     }
     return file.readAll();
-}
-
-// Written under a temporary name and renamed over the file, so that a failure half way
-// never leaves a damaged file behind.
-bool replaceFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-           file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -52,7 +44,8 @@ bool PrivateProfile::write(const QString& section, const QString& key, const QSt
     if (!toSet || !original) {
         return false;
     }
-    return replaceFile(filePath_, profile::withKeySet(*original, *toSet));
+    QString error; // the caller reports the file, not the system's reason
+    return writeWholeFile(filePath_, profile::withKeySet(*original, *toSet), error);
 }
 
 } // namespace norvel

@@ -1,12 +1,12 @@
 #include "ui/exchange_files.h"
 
 #include "config/programming_json.h"
+#include "config/whole_file.h"
 #include "ui/ui_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace norvel {
 namespace {
@@ -23,12 +23,11 @@ FileOutcome readFailure(const QFile& file, int language) {
         uiText(TextId::gstrMsgReadFail, language).arg(shown(file.fileName()), file.errorString()));
 }
 
-// Replaces the file only once all of it is written.
-FileOutcome writeWholeFile(const QString& path, const QByteArray& bytes, int language) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+FileOutcome writeFile(const QString& path, const QByteArray& bytes, int language) {
+    QString error;
+    if (!writeWholeFile(path, bytes, error))
         return FileOutcome::failure(
-            uiText(TextId::gstrMsgWriteFail, language).arg(shown(path), file.errorString()));
+            uiText(TextId::gstrMsgWriteFail, language).arg(shown(path), error));
     return {};
 }
 
@@ -54,7 +53,7 @@ CsvFileImport readCsvFile(const QString& path, const Catalogue& catalogue,
 FileOutcome writeCsvFile(const QString& path, const Programming& programming,
                          const Catalogue& catalogue, int language) {
     const ChirpExport exported = exportChirpCsv(programming, catalogue);
-    FileOutcome outcome = writeWholeFile(path, QByteArray::fromStdString(exported.csv), language);
+    FileOutcome outcome = writeFile(path, QByteArray::fromStdString(exported.csv), language);
     if (outcome.ok && !exported.warnings.empty()) {
         QStringList lines = {uiText(TextId::gstrMsgExportNotes, language).arg(shown(path))};
         for (const TextWithValues& warning : exported.warnings)
@@ -65,7 +64,7 @@ FileOutcome writeCsvFile(const QString& path, const Programming& programming,
 }
 
 FileOutcome writeJsonFile(const QString& path, const Programming& programming, int language) {
-    return writeWholeFile(path, QJsonDocument(programmingToJson(programming)).toJson(), language);
+    return writeFile(path, QJsonDocument(programmingToJson(programming)).toJson(), language);
 }
 
 FileOutcome writeExportFile(const QString& path, const Programming& programming,

@@ -1,5 +1,6 @@
 #include "ui/print/sheet_output.h"
 
+#include "config/whole_file.h"
 #include "ui/dialog_runner.h"
 #include "ui/print/pdf_text_names.h"
 #include "ui/ui_text.h"
@@ -62,10 +63,9 @@ std::optional<QByteArray> sheetPdf(const ChannelSheet& sheet, const QPageLayout&
 
 FileOutcome writePdf(const ChannelSheet& sheet, const QString& path, const QPageLayout& layout) {
     const std::optional<QByteArray> pdf = sheetPdf(sheet, layout);
-    QSaveFile file(path);
-    if (!pdf || !file.open(QIODevice::WriteOnly) || file.write(*pdf) != pdf->size() ||
-        !file.commit())
-        return FileOutcome::failure(pdfFailure(sheet, path, file.errorString()));
+    QString error = QSaveFile(path).errorString(); // what a file not yet written says
+    if (!pdf || !writeWholeFile(path, *pdf, error))
+        return FileOutcome::failure(pdfFailure(sheet, path, error));
     return {};
 }
 
