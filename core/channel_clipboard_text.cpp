@@ -14,9 +14,6 @@ namespace norvel {
 
 namespace {
 
-// The grid's visible columns, in its order.
-constexpr std::array<Field, 5> kTextColumns = {ReceFre, TransFre, ReceQT, TransQT, ForbidTrans};
-
 // Whether `value` is the text `id` in either language.
 bool isTextOf(std::string_view value, TextId id) {
     return equalsIgnoringCase(value, interfaceText(id, kChinese)) ||
@@ -119,13 +116,13 @@ class GridRowReader {
     }
 
     std::string_view cell(Field field) const {
-        const auto at = std::find(kTextColumns.begin(), kTextColumns.end(), field);
-        return cells_[static_cast<std::size_t>(at - kTextColumns.begin())];
+        const auto at = std::find(kGridFields.begin(), kGridFields.end(), field);
+        return cells_[static_cast<std::size_t>(at - kGridFields.begin())];
     }
 
     const PasteCheck& check_;
     const SquelchCodeTable codes_;
-    std::array<std::string_view, kTextColumns.size()> cells_;
+    std::array<std::string_view, kGridFields.size()> cells_;
     PastedRow row_;
 };
 
@@ -162,7 +159,7 @@ std::string channelsAsText(const std::vector<ChannelRow>& rows, const QtDqtCatal
     std::string text;
     for (const ChannelRow& row : rows) {
         std::vector<std::string> cells;
-        for (const Field field : kTextColumns) {
+        for (const Field field : kGridFields) {
             cells.push_back(channelFieldText(row, field, qtdqt, language));
         }
         text += joinFields(cells, '\t') + "\n";

@@ -4,12 +4,17 @@
 #include "core/channel_table.h"
 #include "core/function_settings.h"
 
+#include <array>
 #include <string>
 
 namespace norvel {
 
 // The texts the window shows for the values of a programming, in `language` (kChinese or
 // kEnglish), so that other views (clipboard, comparison, print) say what the window says.
+
+// The channel information grid's visible columns, in its order.
+inline constexpr std::array<Field, 5> kGridFields = {ReceFre, TransFre, ReceQT, TransQT,
+                                                     ForbidTrans};
 
 // A channel field's cell as the channel information grid shows it after a commit: a
 // frequency as "000.00000", the QT/DQT list's item, "None", "Yes" or "No"; empty for every
