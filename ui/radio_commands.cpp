@@ -154,8 +154,7 @@ void RadioCommands::afterRead(const RadioImage& image) {
     touchFile(path);
     SoftDisplay(window_, image, {TextId::gstrStepRead}, path);
     unsaved_.markKept();
-    window_.status().setNotice(
-        window_.messages().text(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
+    tellReadDone(backedUp);
     window_.showFilePath();
     window_.saveSettings();
 }
@@ -165,6 +164,11 @@ void RadioCommands::afterCompareRead(const RadioImage& image) {
     const bool backedUp = keepReadBackup(image);
     startEndTimer();
     radioToCompare_ = image;
+    tellReadDone(backedUp);
+}
+
+// A read whose backup could not be kept says so where a read says it is done.
+void RadioCommands::tellReadDone(bool backedUp) {
     window_.status().setNotice(
         window_.messages().text(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
 }

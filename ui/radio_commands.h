@@ -50,6 +50,7 @@ class RadioCommands : public QObject, private SessionObserver {
     void afterRead(const RadioImage& image);
     void afterCompareRead(const RadioImage& image);
     bool keepReadBackup(const RadioImage& image);
+    void tellReadDone(bool backedUp);
     void failurePath();
     void showPortDialog();
     void startEndTimer();
