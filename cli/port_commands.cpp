@@ -64,13 +64,12 @@ std::vector<SystemPort> unnumbered(const std::vector<SystemPort>& present,
                                    const std::vector<PortInfo>& numbered,
                                    const PortLister& lister) {
     std::vector<SystemPort> ports;
-    std::copy_if(present.begin(), present.end(), std::back_inserter(ports),
-                 [&](const SystemPort& port) {
-                     return std::none_of(numbered.begin(), numbered.end(),
-                                         [&](const PortInfo& info) {
-                                             return lister.systemName(info.device) == port.device;
-                                         });
-                 });
+    std::copy_if(
+        present.begin(), present.end(), std::back_inserter(ports), [&](const SystemPort& port) {
+            return std::none_of(numbered.begin(), numbered.end(), [&](const PortInfo& info) {
+                return lister.systemName(info.device) == port.device;
+            });
+        });
     return ports;
 }
 

@@ -51,8 +51,7 @@ std::optional<RadioResult> backUp(RadioLink& link, const QString& device, const 
 // The radio's model, read by the backup, against the programming's.
 std::optional<RadioResult> refuseOtherModel(const RadioLink& link, const WritePlan& plan,
                                             SessionReporter& reporter) {
-    const auto mismatch =
-        modelMismatch(link.image(), plan.programming, plan.catalogue, kEnglish);
+    const auto mismatch = modelMismatch(link.image(), plan.programming, plan.catalogue, kEnglish);
     if (!mismatch) {
         return std::nullopt;
     }
@@ -89,8 +88,8 @@ void noteWriteOutcome(const QString& device, const RadioLink& link, const WriteP
     const std::optional<LinkFailure>& failure = link.failure();
     const bool kept = failure ? record.noteCut(*failure) : record.clear(device);
     if (!kept) {
-        reporter.report(QStringLiteral("cannot keep the note of cut writes in %1")
-                            .arg(record.filePath()));
+        reporter.report(
+            QStringLiteral("cannot keep the note of cut writes in %1").arg(record.filePath()));
     }
 }
 

@@ -39,7 +39,8 @@ class RadioTally {
 
     // The summary after a repeat; the exit code.
     int finish() const {
-        QString summary = QStringLiteral("%1 radios programmed, %2 failed").arg(succeeded_).arg(failed_);
+        QString summary =
+            QStringLiteral("%1 radios programmed, %2 failed").arg(succeeded_).arg(failed_);
         if (partlyWritten_ > 0) {
             summary += QStringLiteral(", %1 of them left partly written").arg(partlyWritten_);
         }
@@ -112,9 +113,8 @@ int writeOnce(const QList<PortTarget>& ports, const WritePlan& plan) {
     RadioTally tally(false);
     programEachPort(ports, plan, tally);
     if (tally.failed() > 0) {
-        return fail(
-            QStringLiteral("%1 of %2 radios failed").arg(tally.failed()).arg(tally.total()),
-            tally.exitCode());
+        return fail(QStringLiteral("%1 of %2 radios failed").arg(tally.failed()).arg(tally.total()),
+                    tally.exitCode());
     }
     return 0;
 }

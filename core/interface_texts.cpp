@@ -415,7 +415,8 @@ constexpr TextEntry kTexts[] = {
      "The cable on %1 sends back what it is sent: it reaches the computer, but no radio answers. "
      "Switch the radio on and push the cable's plug fully into the radio."},
     {TextId::gstrCauseNotARadio,
-     "%1 上有设备应答，但不是对讲机的应答。请确认 %1 是对讲机编程线所在的串口，且对讲机属于本系列。",
+     "%1 上有设备应答，但不是对讲机的应答。请确认 %1 "
+     "是对讲机编程线所在的串口，且对讲机属于本系列。",
      "Something answered on %1, but not as a radio does. Check that %1 is the radio's cable "
      "and that the radio is one of this family."},
     {TextId::gstrCauseStoppedInHandshake,
@@ -438,8 +439,8 @@ constexpr TextEntry kTexts[] = {
      "上次对 %1 的写入在第 %2 块（共 %3 块）后被中断，该串口上的对讲机使用前必须重新写入。",
      "The last write on %1 was cut off after block %2 of %3: the radio on it must be written "
      "again before use."},
-    {TextId::gstrMsgRadioAnswered, "%1 上的对讲机已应答（%2 毫秒）。",
-     "A radio answered on %1 (%2 ms)."},
+    {TextId::gstrMsgRadioAnswered, "%1 上的对讲机已应答，用时 %2 毫秒。",
+     "A radio answered on %1 in %2 ms."},
     {TextId::gstrMsgModelMismatch, "对讲机是 %1，而编程数据是为 %2 准备的。",
      "The radio is a %1, the programming is for a %2."},
     {TextId::gstrModelOfCode, "机型代码为 %1 的机型", "model with the code %1"},

@@ -43,10 +43,9 @@ QString linkFailureText(const LinkFailure& failure, int language) {
     case FailureCause::PortNotSet:
         return message;
     case FailureCause::RadioStopped:
-        return failure.block == 0
-                   ? message.arg(failure.device)
-                   : message.arg(failure.device, QString::number(failure.block),
-                                 QString::number(failure.blockTotal));
+        return failure.block == 0 ? message.arg(failure.device)
+                                  : message.arg(failure.device, QString::number(failure.block),
+                                                QString::number(failure.blockTotal));
     case FailureCause::LineFailed:
         return message.arg(failure.device, failure.systemText);
     default:

@@ -25,8 +25,12 @@ std::optional<UsbAdapter> adapterOf(const QSerialPortInfo& port) {
     }
     const quint16 vendor = port.vendorIdentifier();
     const quint16 product = port.productIdentifier();
-    return UsbAdapter{port.manufacturer().trimmed(), port.description().trimmed(), vendor, product,
-                      chipFamilyOf(vendor, product), false};
+    return UsbAdapter{port.manufacturer().trimmed(),
+                      port.description().trimmed(),
+                      vendor,
+                      product,
+                      chipFamilyOf(vendor, product),
+                      false};
 }
 
 } // namespace

@@ -68,9 +68,8 @@ ULONG problemOf(const SP_DEVINFO_DATA& device) {
 // "USB\VID_067B&PID_2303&REV_0300"; also FTDI's "FTDIBUS\VID_0403+PID_6001+...".
 std::optional<UsbAdapter> adapterOf(const QString& hardwareId, const QString& maker,
                                     const QString& product) {
-    static const QRegularExpression ids(
-        QStringLiteral("VID_([0-9A-F]{4})[&+]PID_([0-9A-F]{4})"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ids(QStringLiteral("VID_([0-9A-F]{4})[&+]PID_([0-9A-F]{4})"),
+                                        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = ids.match(hardwareId);
     if (!match.hasMatch()) {
         return std::nullopt;

@@ -85,8 +85,8 @@ QString logsFolder(const QString& programFolder) {
 }
 
 QString sessionOutcomeText(SessionOutcome outcome, const std::optional<LinkFailure>& failure) {
-    const bool toldWhy = outcome == SessionOutcome::CommunicationFailed ||
-                         outcome == SessionOutcome::PortOpenFailed;
+    const bool toldWhy =
+        outcome == SessionOutcome::CommunicationFailed || outcome == SessionOutcome::PortOpenFailed;
     if (failure && toldWhy) {
         return sessionOutcomeText(outcome) + QStringLiteral(": ") + failureSummary(*failure);
     }

@@ -134,7 +134,8 @@ TEST_F(CliDealer, SeveralPortsAtOnceEachGetALineAndOneFailureFailsTheCommand) {
     EXPECT_TRUE(lines.contains(first->devicePath() + ": written"));
     EXPECT_TRUE(lines.contains(second->devicePath() + ": written"));
     EXPECT_TRUE(lines.contains(silent->devicePath() + ": failed: No answer on " +
-                               silent->devicePath() + ". Check that the radio is switched on, "
+                               silent->devicePath() +
+                               ". Check that the radio is switched on, "
                                "that the cable's plug is fully in the radio, and that " +
                                silent->devicePath() + " is the cable's port."))
         << run.out.toStdString();

@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace norvel;
 using namespace norvel::testing;
@@ -108,9 +108,15 @@ TEST_F(CliRadioCommands, EachCauseHasItsExitCodeAndText) {
         {"no answer", {"--silent"}, {"test", "--port", "PORT"}, 7, "No answer on"},
         {"echo", {"--echo"}, {"test", "--port", "PORT"}, 8, "sends back what it is sent"},
         {"not a radio", {"--garbage"}, {"test", "--port", "PORT"}, 9, "not as a radio does"},
-        {"stopped", {"--stop-after-block", "60"}, {"read", "--port", "PORT", "-o", "read.dat"},
-         10, "stopped answering at block 62 of 128"},
-        {"cut write", {"--stop-after-block", "60"}, {"write", "sent.dat", "--port", "PORT"}, 12,
+        {"stopped",
+         {"--stop-after-block", "60"},
+         {"read", "--port", "PORT", "-o", "read.dat"},
+         10,
+         "stopped answering at block 62 of 128"},
+        {"cut write",
+         {"--stop-after-block", "60"},
+         {"write", "sent.dat", "--port", "PORT"},
+         12,
          "blocks 1 to 61 of 123 written) and must be written again before use"},
     };
     const RadioImage image = SetConvert(variedProgramming(), shippedCatalogue()).image.value();

@@ -20,7 +20,7 @@ TEST(CutWriteRecord, KeepsACutWriteByPortUntilAWriteThereSucceeds) {
     QTemporaryDir folder;
     const CutWriteRecord record(folder.path());
     EXPECT_TRUE(record.noteCut(cutAt("/dev/ttyUSB0", 45)));
-    EXPECT_TRUE(record.noteCut(cutAt("/dev/ttyUSB1", 0)));      // nothing written: no note
+    EXPECT_TRUE(record.noteCut(cutAt("/dev/ttyUSB1", 0)));        // nothing written: no note
     EXPECT_TRUE(record.noteCut(cutAt("/dev/ttyUSB2", 9, false))); // a read writes nothing
 
     const auto cut = CutWriteRecord(folder.path()).find("/dev/ttyUSB0");

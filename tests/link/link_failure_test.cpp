@@ -1,10 +1,9 @@
 // Every failure at the cable names its cause, the block it stopped at and what the radio took.
+#include "core/interface_texts.h"
 #include "link/link_failure_text.h"
 #include "link/radio_probe.h"
 #include "link_fixture.h"
 #include "tools/radio_sim/virtual_radio_line.h"
-
-#include "core/interface_texts.h"
 
 using namespace norvel;
 using namespace norvel::testing;
@@ -25,13 +24,33 @@ const CauseCase kCauses[] = {
     {"silent", {.silent = true}, true, FailureCause::NoAnswer, 0, 0, "No answer on /dev/ttyFAKE0."},
     {"echo", {.echo = true}, true, FailureCause::CableEcho, 0, 0, "sends back what it is sent"},
     {"garbage", {.garbage = true}, false, FailureCause::NotARadio, 0, 0, "not as a radio does"},
-    {"wrong acknowledge", {.wrongAck = true}, true, FailureCause::NotARadio, 0, 0,
+    {"wrong acknowledge",
+     {.wrongAck = true},
+     true,
+     FailureCause::NotARadio,
+     0,
+     0,
      "not as a radio does"},
-    {"short handshake", {.shortHandshake = true}, true, FailureCause::RadioStopped, 0, 0,
+    {"short handshake",
+     {.shortHandshake = true},
+     true,
+     FailureCause::RadioStopped,
+     0,
+     0,
      "before the first block"},
-    {"stops mid-write", {.stopAfterBlock = 60}, true, FailureCause::RadioStopped, 62, 61,
+    {"stops mid-write",
+     {.stopAfterBlock = 60},
+     true,
+     FailureCause::RadioStopped,
+     62,
+     61,
      "stopped answering at block 62 of 123"},
-    {"stops mid-read", {.stopAfterBlock = 100}, false, FailureCause::RadioStopped, 102, 101,
+    {"stops mid-read",
+     {.stopAfterBlock = 100},
+     false,
+     FailureCause::RadioStopped,
+     102,
+     101,
      "stopped answering at block 102 of 128"},
 };
 
@@ -41,9 +60,9 @@ TEST_F(LinkFailureTest, SessionFailuresNameTheirCauseAndBlock) {
     for (const CauseCase& c : kCauses) {
         SCOPED_TRACE(c.name);
         useRadio(c.faults);
-        const SessionOutcome outcome = c.write
-                                           ? session.WriteFre(kDevice, variedProgramming(), catalogue)
-                                           : session.ReadFre(kDevice, variedProgramming(), catalogue);
+        const SessionOutcome outcome =
+            c.write ? session.WriteFre(kDevice, variedProgramming(), catalogue)
+                    : session.ReadFre(kDevice, variedProgramming(), catalogue);
         EXPECT_EQ(outcome, SessionOutcome::CommunicationFailed);
         ASSERT_TRUE(session.failure().has_value());
         const LinkFailure& failure = *session.failure();

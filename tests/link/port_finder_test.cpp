@@ -74,8 +74,9 @@ TEST(PortFinder, LooksOnItsOwnTimer) {
 
 TEST(PortList, NumbersTheirDevicesAndTellTheChipByItsIds) {
     FakePortLister lister;
-    lister.ports = {{"/dev/ttyUSB0", "Prolific", UsbAdapter{"Prolific", "PL2303", 0x067B, 0x2303,
-                                                             chipFamilyOf(0x067B, 0x2303), false}}};
+    lister.ports = {
+        {"/dev/ttyUSB0", "Prolific",
+         UsbAdapter{"Prolific", "PL2303", 0x067B, 0x2303, chipFamilyOf(0x067B, 0x2303), false}}};
     const std::vector<PortInfo> ports = listPorts(PortMap(), lister);
     ASSERT_EQ(ports.size(), 16u);
     EXPECT_TRUE(ports[0].exists);
@@ -86,8 +87,8 @@ TEST(PortList, NumbersTheirDevicesAndTellTheChipByItsIds) {
     EXPECT_EQ(chipFamilyOf(0x0403, 0x6001), ChipFamily::FTDI);
     EXPECT_EQ(chipFamilyOf(0x1A86, 0x5523), ChipFamily::CH34x);
     EXPECT_EQ(chipFamilyOf(0x1234, 0x5678), ChipFamily::Unknown);
-    EXPECT_TRUE(namesRefusedProlific(
-        "PL2303HXA PHASED OUT SINCE 2012. PLEASE CONTACT YOUR SUPPLIER."));
+    EXPECT_TRUE(
+        namesRefusedProlific("PL2303HXA PHASED OUT SINCE 2012. PLEASE CONTACT YOUR SUPPLIER."));
     EXPECT_FALSE(namesRefusedProlific("Prolific USB-to-Serial Comm Port"));
 }
 
