@@ -29,7 +29,8 @@ void ProgrammingProtocol::SolveLeadCode(const Programming& programming, const Ca
     gblnCommunErr = false;
     encodeError_ = EncodeError::None;
     if (!buildImage(programming, catalogue, unencodable)) {
-        fail(FailureCause::NoAnswer);
+        // Nothing went on the wire: encodeError() tells why, not a cause at the cable.
+        gblnCommunErr = true;
         return;
     }
     if (exchangeLeadCode() && exchangeSecondRequest()) {
