@@ -15,5 +15,6 @@ int runImport(const QStringList& args);
 int runTrace(const QStringList& args);
 int runTest(const QStringList& args);
 int runPorts(const QStringList& args);
+int runReport(const QStringList& args);
 
 } // namespace norvel::cli

@@ -26,6 +26,9 @@ const char* const kUsage =
     "  test --port PORT [--settings DIR]                does a radio answer? (writes nothing)\n"
     "  ports [--settings DIR]                           the ports, their devices and adapters\n"
     "  trace [--list]                                   print the last session's trace\n"
+    "  report -o FILE.zip [--file FILE.dat] [--settings DIR]\n"
+    "                                                   a support report: versions, settings,\n"
+    "                                                   traces, ports, programming, last read\n"
     "  --version                                        print the version\n"
     "\n"
     "DIR holds Config_Ravel.ini and QTDQT_Ravel.ini (default: the Setting folder that\n"
@@ -69,6 +72,7 @@ int main(int argc, char* argv[]) {
         {"write", norvel::cli::runWrite},   {"export", norvel::cli::runExport},
         {"import", norvel::cli::runImport}, {"trace", norvel::cli::runTrace},
         {"test", norvel::cli::runTest},     {"ports", norvel::cli::runPorts},
+        {"report", norvel::cli::runReport},
     };
     const QString name = args.takeFirst();
     const auto command = commands.find(name);

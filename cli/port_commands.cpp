@@ -1,13 +1,14 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/port_targets.h"
-#include "cli/text_columns.h"
 #include "core/interface_texts.h"
 #include "link/link_failure_text.h"
 #include "link/port_lister.h"
 #include "link/radio_probe.h"
 #include "link/system_serial_line.h"
 #include "link/usb_adapter.h"
+#include "report/port_list_text.h"
+#include "report/text_columns.h"
 
 #include <QTextStream>
 #include <algorithm>
@@ -33,51 +34,6 @@ std::optional<CommandLine> parsePortCommand(const QStringList& args,
         return std::nullopt;
     }
     return line;
-}
-
-// "Prolific PL2303 USB-Serial Controller, USB 067B:2303, chip PL2303"
-QString adapterText(const UsbAdapter& adapter) {
-    QStringList parts;
-    const QString name = QStringList{adapter.maker, adapter.product}.join(u' ').trimmed();
-    if (!name.isEmpty()) {
-        parts += name;
-    }
-    parts += QStringLiteral("USB %1:%2")
-                 .arg(adapter.vendorId, 4, 16, QLatin1Char('0'))
-                 .arg(adapter.productId, 4, 16, QLatin1Char('0'))
-                 .toUpper();
-    if (adapter.chip != ChipFamily::Unknown) {
-        parts += QStringLiteral("chip %1").arg(chipFamilyName(adapter.chip));
-    }
-    if (adapter.counterfeitProlific) {
-        parts += QStringLiteral("refused by the driver (see below)");
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
-QString detailsOf(const QString& description, const std::optional<UsbAdapter>& adapter) {
-    return adapter ? adapterText(*adapter) : description;
-}
-
-// The serial devices no port number stands for, such as a fifth USB cable.
-std::vector<SystemPort> unnumbered(const std::vector<SystemPort>& present,
-                                   const std::vector<PortInfo>& numbered,
-                                   const PortLister& lister) {
-    std::vector<SystemPort> ports;
-    std::copy_if(
-        present.begin(), present.end(), std::back_inserter(ports), [&](const SystemPort& port) {
-            return std::none_of(numbered.begin(), numbered.end(), [&](const PortInfo& info) {
-                return lister.systemName(info.device) == port.device;
-            });
-        });
-    return ports;
-}
-
-// What helps with the adapters Windows refuses, once for all of them.
-bool anyRefusedProlific(const std::vector<SystemPort>& present) {
-    return std::any_of(present.begin(), present.end(), [](const SystemPort& port) {
-        return port.adapter && port.adapter->counterfeitProlific;
-    });
 }
 
 } // namespace
@@ -111,35 +67,7 @@ int runPorts(const QStringList& args) {
     if (!line) {
         return exitCode;
     }
-    const SystemPortLister lister;
-    const std::vector<PortInfo> numbered = listPorts(portMapOf(*line), lister);
-    const std::vector<SystemPort> present = lister.presentPorts();
-    QList<QStringList> rows = {{"PORT", "DEVICE", "PRESENT", "ADAPTER"}};
-    for (const PortInfo& port : numbered) {
-        rows += QStringList{QStringLiteral("COM%1").arg(port.number), port.device,
-                            port.exists ? QStringLiteral("present") : QStringLiteral("-"),
-                            detailsOf(port.description, port.adapter)};
-    }
-    const std::vector<SystemPort> others = unnumbered(present, numbered, lister);
-    for (const SystemPort& port : others) {
-        rows += QStringList{QStringLiteral("none"), port.device, QStringLiteral("present"),
-                            detailsOf(port.description, port.adapter)};
-    }
-    QTextStream out(stdout);
-    for (const QString& row : alignedRows(rows)) {
-        out << row.trimmed() << '\n';
-    }
-    for (const SystemPort& port : others) {
-        out << '\n'
-            << englishText(TextId::gstrPortNotMapped).arg(port.device)
-            << QStringLiteral(" A key COMn=%1 in the section [Ports] of Config_Ravel.ini gives it "
-                              "the number n.")
-                   .arg(port.device)
-            << '\n';
-    }
-    if (anyRefusedProlific(present)) {
-        out << '\n' << englishText(TextId::gstrPortCounterfeitProlific) << '\n';
-    }
+    QTextStream(stdout) << portListText(portMapOf(*line), SystemPortLister());
     return 0;
 }
 

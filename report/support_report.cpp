@@ -22,7 +22,7 @@ const char* const kReadme =
     "ports.txt          the serial ports: number, device, whether present, USB adapter\n"
     "Setting/           both settings files as Norvel reads them (code page 936)\n"
     "Logs/              the traces of the last radio sessions, every byte with its time\n"
-    "programming.dat    the programming open in Norvel when the report was made\n"
+    "programming.dat    the programming the report was made with, when there was one\n"
     "Backups/           the newest radio read, as a data file\n"
     "\n"
     "A .dat file opens in Norvel (File > Open) and in norvel-cli (show, decode).\n"
