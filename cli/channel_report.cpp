@@ -1,6 +1,6 @@
 #include "cli/channel_report.h"
 
-#include "cli/text_columns.h"
+#include "report/text_columns.h"
 #include "core/interface_texts.h"
 
 #include <QStringList>

@@ -1,6 +1,9 @@
 #include "cli/command_inputs.h"
 
+#include "core/data_file.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 namespace norvel::cli {
 
@@ -60,6 +63,22 @@ QString encodeErrorText(EncodeError error, const Programming& programming,
         return QStringLiteral(
             "a QT/DQT code text of the settings does not fit into the radio format");
     }
+}
+
+int writeImageFile(const RadioImage& image, const QString& path) {
+    if (writeDataFile(QFileInfo(path).filesystemFilePath(), image) != DataFileError::None) {
+        return fail(QStringLiteral("cannot write %1").arg(path));
+    }
+    return 0;
+}
+
+int writeEncodedFile(const Programming& programming, const Catalogue& catalogue,
+                     const QString& path) {
+    const EncodeResult encoded = SetConvert(programming, catalogue);
+    if (!encoded.image) {
+        return fail(encodeErrorText(encoded.error, programming, catalogue));
+    }
+    return writeImageFile(*encoded.image, path);
 }
 
 } // namespace norvel::cli

@@ -31,4 +31,12 @@ std::optional<int> modelOf(const CommandLine& line, const Catalogue& catalogue);
 QString encodeErrorText(EncodeError error, const Programming& programming,
                         const Catalogue& catalogue);
 
+// Writes `image` as the data file `path`; returns the exit code, a failure told.
+int writeImageFile(const RadioImage& image, const QString& path);
+
+// Encodes `programming` and writes it as the data file `path`; returns the exit code, a
+// failure told.
+int writeEncodedFile(const Programming& programming, const Catalogue& catalogue,
+                     const QString& path);
+
 } // namespace norvel::cli

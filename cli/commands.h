@@ -13,5 +13,8 @@ int runWrite(const QStringList& args);
 int runExport(const QStringList& args);
 int runImport(const QStringList& args);
 int runTrace(const QStringList& args);
+int runTest(const QStringList& args);
+int runPorts(const QStringList& args);
+int runReport(const QStringList& args);
 
 } // namespace norvel::cli

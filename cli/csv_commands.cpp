@@ -3,11 +3,9 @@
 #include "cli/decoding.h"
 #include "config/whole_file.h"
 #include "core/chirp_csv.h"
-#include "core/data_file.h"
 #include "core/model_band.h"
 #include "core/text_with_values.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -99,15 +97,7 @@ int saveImported(const CsvImport& imported, const PreparedCommand& command, cons
     if (imported.channels == 0) {
         return fail(QStringLiteral("no row can be held, so %1 is not written").arg(output));
     }
-    const EncodeResult encoded = SetConvert(*imported.programming, catalogue);
-    if (!encoded.image) {
-        return fail(encodeErrorText(encoded.error, *imported.programming, catalogue));
-    }
-    if (writeDataFile(QFileInfo(output).filesystemFilePath(), *encoded.image) !=
-        DataFileError::None) {
-        return fail(QStringLiteral("cannot write %1").arg(output));
-    }
-    return 0;
+    return writeEncodedFile(*imported.programming, catalogue, output);
 }
 
 } // namespace

@@ -47,6 +47,17 @@ DecodeResult decodeFromStart(const RadioImage& image, const LoadedSettings& sett
     return SoftDisplay(image, start, settings.catalogue, settings.defaults, texts);
 }
 
+std::optional<DecodeResult> decodeDataFile(const QString& path, const LoadedSettings& settings,
+                                           int model, const GridTexts& texts, QString* error) {
+    const auto image = readImage(path, error);
+    if (!image) {
+        return std::nullopt;
+    }
+    DecodeResult decoded = decodeFromStart(*image, settings, model, texts);
+    warnIfIncomplete(decoded, *image, path);
+    return decoded;
+}
+
 std::optional<Programming> programmingOfFile(const QString& path, const LoadedSettings& settings,
                                              const QString& refusal, QString* error) {
     const auto image = readImage(path, error);

@@ -19,6 +19,11 @@ Programming startProgramming(const LoadedSettings& settings, int model = 0);
 DecodeResult decodeFromStart(const RadioImage& image, const LoadedSettings& settings, int model,
                              const GridTexts& texts);
 
+// The data file at `path` decoded as decodeFromStart does, warning when it decodes only in
+// part; nullopt with `error` set when it cannot be read.
+std::optional<DecodeResult> decodeDataFile(const QString& path, const LoadedSettings& settings,
+                                           int model, const GridTexts& texts, QString* error);
+
 // The programming of a data file as the program would hold it after opening it; nullopt
 // with `error` set when the file cannot be read or decodes only in part, since using it would
 // lose channels. `refusal` completes "so it is not ...", e.g. "written".

@@ -3,10 +3,8 @@
 #include "cli/commands.h"
 #include "cli/decoding.h"
 #include "config/programming_json.h"
-#include "core/data_file.h"
 #include "core/interface_texts.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -59,15 +57,7 @@ int runEncode(const QStringList& args) {
     if (!programming) {
         return fail(json ? QStringLiteral("%1: %2").arg(input, error) : error);
     }
-    const EncodeResult encoded = SetConvert(*programming, prepared->settings.catalogue);
-    if (!encoded.image) {
-        return fail(encodeErrorText(encoded.error, *programming, prepared->settings.catalogue));
-    }
-    if (writeDataFile(QFileInfo(*output).filesystemFilePath(), *encoded.image) !=
-        DataFileError::None) {
-        return fail(QStringLiteral("cannot write %1").arg(*output));
-    }
-    return 0;
+    return writeEncodedFile(*programming, prepared->settings.catalogue, *output);
 }
 
 int runDecode(const QStringList& args) {
@@ -83,17 +73,15 @@ int runDecode(const QStringList& args) {
                         .arg(prepared->settings.catalogue.models.size() - 1),
                     kExitUsage);
     }
-    const QString path = prepared->line.positional().first();
     QString error;
-    const auto image = readImage(path, &error);
-    if (!image) {
+    const auto decoded = decodeDataFile(prepared->line.positional().first(), prepared->settings,
+                                        *model, GridTexts{}, &error);
+    if (!decoded) {
         return fail(error);
     }
-    const DecodeResult decoded = decodeFromStart(*image, prepared->settings, *model, GridTexts{});
-    warnIfIncomplete(decoded, *image, path);
-    QJsonObject object = programmingToJson(decoded.programming);
-    object.insert("Complete", decoded.complete());
-    object.insert("Grid", gridToJson(decoded.grid));
+    QJsonObject object = programmingToJson(decoded->programming);
+    object.insert("Complete", decoded->complete());
+    object.insert("Grid", gridToJson(decoded->grid));
     QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Indented);
     return 0;
 }
@@ -109,16 +97,13 @@ int runShow(const QStringList& args) {
     if (!language) {
         return fail(QStringLiteral("--lang must be en or zh"), kExitUsage);
     }
-    const QString path = prepared->line.positional().first();
     QString error;
-    const auto image = readImage(path, &error);
-    if (!image) {
+    const auto decoded = decodeDataFile(prepared->line.positional().first(), prepared->settings, 0,
+                                        gridTexts(*language), &error);
+    if (!decoded) {
         return fail(error);
     }
-    const DecodeResult decoded =
-        decodeFromStart(*image, prepared->settings, 0, gridTexts(*language));
-    warnIfIncomplete(decoded, *image, path);
-    QTextStream(stdout) << channelReport(decoded, prepared->settings.catalogue, *language);
+    QTextStream(stdout) << channelReport(*decoded, prepared->settings.catalogue, *language);
     return 0;
 }
 

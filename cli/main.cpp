@@ -21,14 +21,37 @@ const char* const kUsage =
     "  read --port PORT -o FILE.dat [--raw] [--settings DIR]\n"
     "                                                   read a radio into a data file\n"
     "  write FILE.dat --port PORT [--port PORT...] [--verify] [--backup]\n"
-    "        [--repeat | --repeat-wait] [--settings DIR]\n"
+    "        [--check-model [--force]] [--repeat | --repeat-wait] [--settings DIR]\n"
     "                                                   write a data file to radios\n"
+    "  test --port PORT [--settings DIR]                does a radio answer? (writes nothing)\n"
+    "  ports [--settings DIR]                           the ports, their devices and adapters\n"
     "  trace [--list]                                   print the last session's trace\n"
+    "  report -o FILE.zip [--file FILE.dat] [--settings DIR]\n"
+    "                                                   a support report: versions, settings,\n"
+    "                                                   traces, ports, programming, last read\n"
+    "  --version                                        print the version\n"
     "\n"
     "DIR holds Config_Ravel.ini and QTDQT_Ravel.ini (default: the Setting folder that\n"
     "Norvel uses). PORT is a number 1-16, COMn or a device path. Reads keep a backup in\n"
     "Backups and every session a trace in Logs, in Norvel's program folder ($NORVEL_HOME\n"
-    "when set).\n";
+    "when set). --check-model reads the radio first, keeps it as --backup does, and refuses\n"
+    "a radio of another model unless --force is given.\n"
+    "\n"
+    "Exit codes:\n"
+    "   0  success (test: a radio answered)\n"
+    "   1  failure (a file, a backup, a verification; several radios: any failed)\n"
+    "   2  wrong arguments\n"
+    "   3  no port set: PORT is not a number 1-16\n"
+    "   4  no such port\n"
+    "   5  the port is in use by another program\n"
+    "   6  no permission to use the port (Linux: the dialout group)\n"
+    "   7  no answer: radio off, plug not fully in, or the wrong port\n"
+    "   8  the cable echoes what was sent: no radio answers on it\n"
+    "   9  an answer that is not a radio's\n"
+    "  10  the radio stopped answering in the middle of the session\n"
+    "  11  the port failed or went away (cable pulled)\n"
+    "  12  write cut off: the radio holds part of the new programming; write it again\n"
+    "  13  --check-model: the radio is another model; nothing written\n";
 
 } // namespace
 
@@ -39,11 +62,17 @@ int main(int argc, char* argv[]) {
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }
+    if (args.first() == "--version") {
+        std::fputs("norvel-cli " NORVEL_VERSION "\n", stdout);
+        return 0;
+    }
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {"encode", norvel::cli::runEncode}, {"decode", norvel::cli::runDecode},
         {"show", norvel::cli::runShow},     {"read", norvel::cli::runRead},
         {"write", norvel::cli::runWrite},   {"export", norvel::cli::runExport},
         {"import", norvel::cli::runImport}, {"trace", norvel::cli::runTrace},
+        {"test", norvel::cli::runTest},     {"ports", norvel::cli::runPorts},
+        {"report", norvel::cli::runReport},
     };
     const QString name = args.takeFirst();
     const auto command = commands.find(name);

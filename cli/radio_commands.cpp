@@ -1,14 +1,11 @@
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/decoding.h"
+#include "cli/exit_codes.h"
 #include "cli/radio_link.h"
 #include "cli/write_runs.h"
-#include "config/catalogue_loader.h"
-#include "core/data_file.h"
-#include "link/port_map.h"
 #include "link/trace_file.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace norvel::cli {
@@ -21,6 +18,8 @@ const OptionSpec kOutputOption{QStringLiteral("-o")};
 const OptionSpec kRawOption{QStringLiteral("--raw"), false};
 const OptionSpec kVerifyOption{QStringLiteral("--verify"), false};
 const OptionSpec kBackupOption{QStringLiteral("--backup"), false};
+const OptionSpec kCheckModelOption{QStringLiteral("--check-model"), false};
+const OptionSpec kForceOption{QStringLiteral("--force"), false};
 const OptionSpec kRepeatOption{QStringLiteral("--repeat"), false};
 const OptionSpec kRepeatWaitOption{QStringLiteral("--repeat-wait"), false};
 
@@ -30,37 +29,6 @@ struct RadioCommand {
     LoadedSettings settings;
     QList<PortTarget> ports;
 };
-
-PortTarget portTarget(const QString& argument, const PortMap& map) {
-    const QString device = resolvePortArgument(argument, map);
-    if (device == argument) {
-        return {argument, device};
-    }
-    return {QStringLiteral("port %1 (%2)").arg(argument, device), device};
-}
-
-// The ports given, each device once; the error names a device given twice.
-std::optional<QList<PortTarget>> portTargets(const CommandLine& line, QString* error) {
-    const QStringList arguments = line.values(kPortOption.name);
-    if (arguments.isEmpty()) {
-        *error = QStringLiteral("missing --port PORT");
-        return std::nullopt;
-    }
-    const PortMap map(SettingsFiles(settingsFolder(line)).config);
-    QList<PortTarget> ports;
-    for (const QString& argument : arguments) {
-        const PortTarget port = portTarget(argument, map);
-        const bool twice = std::any_of(ports.begin(), ports.end(), [&](const PortTarget& other) {
-            return !port.device.isEmpty() && other.device == port.device;
-        });
-        if (twice) {
-            *error = QStringLiteral("%1 given twice").arg(port.label);
-            return std::nullopt;
-        }
-        ports += port;
-    }
-    return ports;
-}
 
 std::optional<RadioCommand> prepare(const QStringList& args, const QList<OptionSpec>& options,
                                     const QStringList& positional, int& exitCode) {
@@ -99,9 +67,10 @@ RadioImage behindBlankHeader(const RadioImage& read) {
 
 int runWrite(const QStringList& args) {
     int exitCode = 0;
-    const auto command = prepare(
-        args, {kPortsOption, kVerifyOption, kBackupOption, kRepeatOption, kRepeatWaitOption},
-        {QStringLiteral("FILE.dat")}, exitCode);
+    const auto command = prepare(args,
+                                 {kPortsOption, kVerifyOption, kBackupOption, kCheckModelOption,
+                                  kForceOption, kRepeatOption, kRepeatWaitOption},
+                                 {QStringLiteral("FILE.dat")}, exitCode);
     if (!command) {
         return exitCode;
     }
@@ -111,10 +80,15 @@ int runWrite(const QStringList& args) {
     if (!programming) {
         return fail(error);
     }
-    const WritePlan plan{*programming, command->settings.catalogue,
-                         command->line.flag(kBackupOption.name),
-                         command->line.flag(kVerifyOption.name), programFolder()};
-    if (command->line.flag(kRepeatWaitOption.name)) {
+    const CommandLine& line = command->line;
+    const WritePlan plan{*programming,
+                         command->settings.catalogue,
+                         line.flag(kBackupOption.name),
+                         line.flag(kVerifyOption.name),
+                         line.flag(kCheckModelOption.name),
+                         line.flag(kForceOption.name),
+                         programFolder()};
+    if (line.flag(kRepeatWaitOption.name)) {
         // Probing a port that is not set would wait for ever.
         for (const PortTarget& port : command->ports) {
             if (port.device.isEmpty()) {
@@ -124,7 +98,7 @@ int runWrite(const QStringList& args) {
         }
         return writeAsRadiosArrive(command->ports, plan);
     }
-    if (command->line.flag(kRepeatOption.name)) {
+    if (line.flag(kRepeatOption.name)) {
         return writeRepeatedly(command->ports, plan);
     }
     return writeOnce(command->ports, plan);
@@ -146,22 +120,16 @@ int runRead(const QStringList& args) {
     const SessionOutcome outcome =
         link.read(command->ports.first().device, startProgramming(command->settings),
                   command->settings.catalogue);
-    link.keepTrace(QStringLiteral("read"), sessionOutcomeText(outcome));
+    link.keepTrace(QStringLiteral("read"), outcome);
     if (outcome != SessionOutcome::Success) {
-        return kExitFailure;
+        return link.failure() ? exitCodeOf(*link.failure()) : kExitFailure;
     }
     // Told when it fails; what was read still goes to the output file.
     (void)keepBackupOrTell(link.image(), BackupKind::Read, folder, reporter);
     const auto image = command->line.flag(kRawOption.name)
                            ? std::optional(behindBlankHeader(link.image()))
                            : reencoded(link.image(), command->settings);
-    if (!image) {
-        return kExitFailure;
-    }
-    if (writeDataFile(QFileInfo(*output).filesystemFilePath(), *image) != DataFileError::None) {
-        return fail(QStringLiteral("cannot write %1").arg(*output));
-    }
-    return 0;
+    return image ? writeImageFile(*image, *output) : kExitFailure;
 }
 
 } // namespace norvel::cli

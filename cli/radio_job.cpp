@@ -1,6 +1,10 @@
 #include "cli/radio_job.h"
 
+#include "cli/exit_codes.h"
 #include "cli/radio_link.h"
+#include "core/interface_texts.h"
+#include "link/cut_write_record.h"
+#include "link/model_check.h"
 #include "link/trace_file.h"
 #include "link/write_verification.h"
 
@@ -9,6 +13,7 @@ namespace norvel::cli {
 namespace {
 
 const QString kFailed = QStringLiteral("failed");
+const QString kNotWritten = QStringLiteral("not written");
 
 QString hex(int value, int digits) {
     return QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(digits, u'0');
@@ -19,21 +24,44 @@ QString mismatchText(const ByteMismatch& mismatch) {
         .arg(hex(mismatch.radioAddress, 3), hex(mismatch.read, 2), hex(mismatch.written, 2));
 }
 
-bool backUp(RadioLink& link, const QString& device, const WritePlan& plan,
-            SessionReporter& reporter) {
+// The result of a session that failed, by its cause.
+RadioResult failedSession(const RadioLink& link, const QString& status) {
+    const std::optional<LinkFailure>& failure = link.failure();
+    return {false, status, failure ? exitCodeOf(*failure) : kExitFailure};
+}
+
+// Reads the radio and keeps its content; nullopt when the write may go on.
+std::optional<RadioResult> backUp(RadioLink& link, const QString& device, const WritePlan& plan,
+                                  SessionReporter& reporter) {
     reporter.setActivity(QStringLiteral("Backing up"));
     const SessionOutcome outcome = link.read(device, plan.programming, plan.catalogue);
-    link.keepTrace(QStringLiteral("backup"), sessionOutcomeText(outcome));
+    link.keepTrace(QStringLiteral("backup"), outcome);
     if (outcome != SessionOutcome::Success) {
         reporter.report(QStringLiteral("not written: the radio's content could not be read for "
                                        "the backup"));
-        return false;
+        return failedSession(link, kNotWritten);
     }
     if (!keepBackupOrTell(link.image(), BackupKind::BeforeWrite, plan.programFolder, reporter)) {
         reporter.report(QStringLiteral("not written without its backup"));
-        return false;
+        return RadioResult{false, kNotWritten, kExitFailure};
     }
-    return true;
+    return std::nullopt;
+}
+
+// The radio's model, read by the backup, against the programming's.
+std::optional<RadioResult> refuseOtherModel(const RadioLink& link, const WritePlan& plan,
+                                            SessionReporter& reporter) {
+    const auto mismatch = modelMismatch(link.image(), plan.programming, plan.catalogue, kEnglish);
+    if (!mismatch) {
+        return std::nullopt;
+    }
+    const QString text = modelMismatchText(*mismatch, kEnglish);
+    if (plan.force) {
+        reporter.report(text + QStringLiteral(" Written all the same (--force)."));
+        return std::nullopt;
+    }
+    reporter.report(text + QStringLiteral(" Not written; --force writes it all the same."));
+    return RadioResult{false, kNotWritten, kExitOtherModel};
 }
 
 // Reads the radio back; the session succeeds when every written byte came back as written.
@@ -42,7 +70,7 @@ bool verify(RadioLink& link, const QString& device, const WritePlan& plan,
     const RadioImage written = link.image();
     reporter.setActivity(QStringLiteral("Verifying"));
     const SessionOutcome outcome = link.read(device, plan.programming, plan.catalogue);
-    QString result = sessionOutcomeText(outcome);
+    QString result = sessionOutcomeText(outcome, link.failure());
     if (outcome != SessionOutcome::Success) {
         reporter.report(QStringLiteral("written, but reading it back for verification failed"));
     } else if (const auto mismatch = firstWrittenDifference(written, link.image())) {
@@ -50,29 +78,62 @@ bool verify(RadioLink& link, const QString& device, const WritePlan& plan,
         reporter.report(result);
     }
     link.keepTrace(QStringLiteral("verify"), result);
-    return result == sessionOutcomeText(SessionOutcome::Success);
+    return outcome == SessionOutcome::Success && result == sessionOutcomeText(outcome);
+}
+
+// Keeps or clears the note that the radio on the port was left partly written.
+void noteWriteOutcome(const QString& device, const RadioLink& link, const WritePlan& plan,
+                      SessionReporter& reporter) {
+    const CutWriteRecord record(plan.programFolder);
+    const std::optional<LinkFailure>& failure = link.failure();
+    const bool kept = failure ? record.noteCut(*failure) : record.clear(device);
+    if (!kept) {
+        reporter.report(
+            QStringLiteral("cannot keep the note of cut writes in %1").arg(record.filePath()));
+    }
+}
+
+RadioResult cutWrite(const LinkFailure& failure) {
+    return {false,
+            QStringLiteral("left partly written (blocks 1 to %1 of %2), write it again before use")
+                .arg(failure.blocksAcknowledged)
+                .arg(failure.blockTotal),
+            kExitPartlyWritten};
 }
 
 } // namespace
 
 RadioResult programRadio(const QString& device, const WritePlan& plan, SessionReporter& reporter) {
     RadioLink link(reporter, plan.programFolder);
-    if (plan.backup && !backUp(link, device, plan, reporter)) {
-        return {false, kFailed};
+    if (plan.backup || plan.checkModel) {
+        if (auto refused = backUp(link, device, plan, reporter)) {
+            return *refused;
+        }
+    }
+    if (plan.checkModel) {
+        if (auto refused = refuseOtherModel(link, plan, reporter)) {
+            return *refused;
+        }
     }
     reporter.setActivity(QStringLiteral("Writing"));
     const SessionOutcome written = link.write(device, plan.programming, plan.catalogue);
-    link.keepTrace(QStringLiteral("write"), sessionOutcomeText(written));
+    link.keepTrace(QStringLiteral("write"), written);
+    if (written != SessionOutcome::CannotEncode) {
+        noteWriteOutcome(device, link, plan, reporter);
+    }
+    if (link.failure() && link.failure()->leftPartlyWritten()) {
+        return cutWrite(*link.failure());
+    }
     if (written != SessionOutcome::Success) {
-        return {false, kFailed};
+        return failedSession(link, kFailed);
     }
     if (!plan.verify) {
-        return {true, QStringLiteral("written")};
+        return {true, QStringLiteral("written"), 0};
     }
     if (!verify(link, device, plan, reporter)) {
-        return {false, kFailed};
+        return {false, QStringLiteral("written, not verified"), kExitFailure};
     }
-    return {true, QStringLiteral("written and verified")};
+    return {true, QStringLiteral("written and verified"), 0};
 }
 
 } // namespace norvel::cli

@@ -21,6 +21,10 @@ void RadioLink::keepTrace(const QString& activity, const QString& outcome) {
     }
 }
 
+void RadioLink::keepTrace(const QString& activity, SessionOutcome outcome) {
+    keepTrace(activity, sessionOutcomeText(outcome, session_.failure()));
+}
+
 bool keepBackupOrTell(const RadioImage& image, BackupKind kind, const QString& programFolder,
                       SessionReporter& reporter) {
     if (keepBackup(image, kind, programFolder)) {

@@ -21,9 +21,13 @@ class RadioLink {
                          const Catalogue& catalogue);
     // The image of the last session: what was read, or what was written.
     const RadioImage& image() const { return session_.image(); }
+    // Why the last session failed.
+    const std::optional<LinkFailure>& failure() const { return session_.failure(); }
 
     // Keeps the trace of the last session; tells the reporter when it cannot.
     void keepTrace(const QString& activity, const QString& outcome);
+    // The same, with the outcome and cause of the last session.
+    void keepTrace(const QString& activity, SessionOutcome outcome);
 
   private:
     SessionReporter& reporter_;

@@ -12,6 +12,7 @@
 
 #include "cli/cli_options.h"
 #include "core/interface_texts.h"
+#include "link/link_failure_text.h"
 
 namespace norvel::cli {
 
@@ -38,16 +39,19 @@ SessionReporter::SessionReporter(QString activity, MessageSink sink, bool showPr
     : activity_(std::move(activity)), sink_(sink ? std::move(sink) : warn),
       showProgress_(showProgress && isatty(fileno(stderr)) != 0) {}
 
-void SessionReporter::portNotSet() {
-    sink_(englishText(TextId::gstrMsgSetPort));
+// What happened and what to do; for a write cut after the radio took part of it, also what
+// the radio now holds.
+void SessionReporter::linkFailed(const LinkFailure& failure) {
+    endProgressLine();
+    sink_(linkFailureText(failure, kEnglish));
+    if (failure.leftPartlyWritten()) {
+        sink_(cutWriteText(failure, kEnglish));
+    }
 }
 
+// The system's own words, for support.
 void SessionReporter::portOpenFailed(const PortOpenFailure& failure) {
-    sink_(englishText(TextId::gstrMsgPortFail));
     sink_(QStringLiteral("%1: %2").arg(failure.device, failure.systemText));
-    if (failure.reason == LineError::PermissionDenied) {
-        sink_(englishText(TextId::gstrMsgPortPermission));
-    }
 }
 
 // Counts the block being framed as done, as the program's progress text does.
@@ -61,11 +65,6 @@ void SessionReporter::progress(int framed, int total) {
 void SessionReporter::cannotEncode(EncodeError) {
     endProgressLine();
     sink_(englishText(TextId::gstrMsgEncodeFail));
-}
-
-void SessionReporter::communicationFailed() {
-    endProgressLine();
-    sink_(englishText(TextId::gstrMsgCommunErr));
 }
 
 void SessionReporter::communicationSucceeded() {

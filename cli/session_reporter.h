@@ -21,11 +21,10 @@ class SessionReporter final : public SessionObserver {
     // A message of the command's own, beside the session's.
     void report(const QString& message) { sink_(message); }
 
-    void portNotSet() override;
+    void linkFailed(const LinkFailure& failure) override;
     void portOpenFailed(const PortOpenFailure& failure) override;
     void progress(int framed, int total) override;
     void cannotEncode(EncodeError error) override;
-    void communicationFailed() override;
     void communicationSucceeded() override;
 
   private:

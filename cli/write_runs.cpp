@@ -1,6 +1,7 @@
 #include "cli/write_runs.h"
 
 #include "cli/cli_options.h"
+#include "cli/exit_codes.h"
 #include "cli/interruption.h"
 #include "link/radio_presence.h"
 #include "link/side_by_side.h"
@@ -32,14 +33,26 @@ class RadioTally {
         }
         const std::lock_guard lock(mutex_);
         ++(result.ok ? succeeded_ : failed_);
+        partlyWritten_ += result.exitCode == kExitPartlyWritten;
         QTextStream(stdout) << line << Qt::endl;
     }
 
     // The summary after a repeat; the exit code.
     int finish() const {
-        QTextStream(stdout)
-            << QStringLiteral("%1 radios programmed, %2 failed").arg(succeeded_).arg(failed_)
-            << Qt::endl;
+        QString summary =
+            QStringLiteral("%1 radios programmed, %2 failed").arg(succeeded_).arg(failed_);
+        if (partlyWritten_ > 0) {
+            summary += QStringLiteral(", %1 of them left partly written").arg(partlyWritten_);
+        }
+        QTextStream(stdout) << summary << Qt::endl;
+        return exitCode();
+    }
+
+    // A radio left partly written is the failure that most needs acting on.
+    int exitCode() const {
+        if (partlyWritten_ > 0) {
+            return kExitPartlyWritten;
+        }
         return failed_ == 0 ? 0 : kExitFailure;
     }
 
@@ -53,6 +66,7 @@ class RadioTally {
     int radios_ = 0;
     int succeeded_ = 0;
     int failed_ = 0;
+    int partlyWritten_ = 0;
 };
 
 // Programs the radio on one port and adds its line. Alone on the terminal a session shows
@@ -94,13 +108,13 @@ bool awaitPresence(SerialLine& line, const QString& device, bool present) {
 int writeOnce(const QList<PortTarget>& ports, const WritePlan& plan) {
     if (ports.size() == 1) {
         SessionReporter reporter(QStringLiteral("Writing"));
-        return programRadio(ports.first().device, plan, reporter).ok ? 0 : kExitFailure;
+        return programRadio(ports.first().device, plan, reporter).exitCode;
     }
     RadioTally tally(false);
     programEachPort(ports, plan, tally);
     if (tally.failed() > 0) {
-        return fail(
-            QStringLiteral("%1 of %2 radios failed").arg(tally.failed()).arg(tally.total()));
+        return fail(QStringLiteral("%1 of %2 radios failed").arg(tally.failed()).arg(tally.total()),
+                    tally.exitCode());
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/port_targets.h"
 #include "cli/radio_job.h"
 
 #include <QList>
@@ -7,12 +8,9 @@
 
 namespace norvel::cli {
 
-struct PortTarget {
-    QString label;  // "port 1 (/dev/ttyUSB0)", or the device path as given
-    QString device; // empty: the port number is outside 1 to 16
-};
-
-// One radio on each port, all at once. With several ports each gets a line on stdout.
+// One radio on each port, all at once. With several ports each gets a line on stdout. The exit
+// code is the radio's own for one port; for several, kExitPartlyWritten when any radio was
+// left partly written, else kExitFailure when any failed.
 int writeOnce(const QList<PortTarget>& ports, const WritePlan& plan);
 
 // --repeat: one radio (one on each port) after another, the next when Enter is pressed,

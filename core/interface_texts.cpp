@@ -394,6 +394,65 @@ constexpr TextEntry kTexts[] = {
      "channel %1: QT/DQT position %2 is neither a CTCSS tone nor a DCS code; written without it"},
     {TextId::gstrCsvExportNoModel, "未选择机型，没有导出任何信道",
      "no model selected; no channel written"},
+    // at the cable: what happened and what to do; %1 is the device
+    {TextId::gstrCauseNoSuchPort, "找不到串口 %1。请插好编程线，或选择编程线所在的串口。",
+     "There is no port %1. Plug the cable in, or choose the port the cable is on."},
+    {TextId::gstrCauseInUse, "串口 %1 正被其他程序使用。请关闭该程序后重试。",
+     "The port %1 is in use by another program. Close that program, then try again."},
+    {TextId::gstrCauseNoPermission,
+     "没有使用串口 %1 的权限。请将当前用户加入 dialout 组（sudo adduser 用户名 dialout），然后重新"
+     "登录。",
+     "You have no permission to use the port %1. Add your user to the dialout group (sudo "
+     "adduser USER dialout), then log out and in again."},
+    {TextId::gstrCauseNoAnswer,
+     "串口 %1 上没有任何应答。请确认对讲机已开机、编程线插头已完全插入对讲机，并且 %1 "
+     "是编程线所在的串口。",
+     "No answer on %1. Check that the radio is switched on, that the cable's plug is fully in "
+     "the radio, and that %1 is the cable's port."},
+    {TextId::gstrCauseCableEcho,
+     "%1 上的编程线把发出的数据原样送回：编程线已连接到电脑，但没有对讲机应答。请打开对讲机，并将"
+     "编程线插头完全插入对讲机。",
+     "The cable on %1 sends back what it is sent: it reaches the computer, but no radio answers. "
+     "Switch the radio on and push the cable's plug fully into the radio."},
+    {TextId::gstrCauseNotARadio,
+     "%1 上有设备应答，但不是对讲机的应答。请确认 %1 "
+     "是对讲机编程线所在的串口，且对讲机属于本系列。",
+     "Something answered on %1, but not as a radio does. Check that %1 is the radio's cable "
+     "and that the radio is one of this family."},
+    {TextId::gstrCauseStoppedInHandshake,
+     "%1 上的对讲机应答后，在第一个数据块之前停止了应答。请保持编程线稳定、对讲机开机，然后重试。",
+     "The radio on %1 answered, then stopped answering before the first block. Keep the cable "
+     "still and the radio switched on, then try again."},
+    {TextId::gstrCauseStoppedAtBlock,
+     "%1 上的对讲机在第 %2 块（共 %3 块）时停止了应答。请保持编程线稳定、对讲机开机，然后重试。",
+     "The radio on %1 stopped answering at block %2 of %3. Keep the cable still and the radio "
+     "switched on, then try again."},
+    {TextId::gstrCauseLineFailed,
+     "串口 %1 出错或已被拔出（%2）。请检查编程线的 USB 插头，然后重试。",
+     "The port %1 failed or went away (%2). Check the cable's USB plug, then try again."},
+    {TextId::gstrMsgCutWrite,
+     "写入被中断：对讲机现在只有部分新的编程数据（已写入第 1 至 %1 块，共 %2 块），使用前必须重新"
+     "写入。",
+     "The write was cut off: the radio now holds part of the new programming (blocks 1 to %1 of "
+     "%2 written) and must be written again before use."},
+    {TextId::gstrMsgCutWriteKept,
+     "上次对 %1 的写入在第 %2 块（共 %3 块）后被中断，该串口上的对讲机使用前必须重新写入。",
+     "The last write on %1 was cut off after block %2 of %3: the radio on it must be written "
+     "again before use."},
+    {TextId::gstrMsgRadioAnswered, "%1 上的对讲机已应答，用时 %2 毫秒。",
+     "A radio answered on %1 in %2 ms."},
+    {TextId::gstrMsgModelMismatch, "对讲机是 %1，而编程数据是为 %2 准备的。",
+     "The radio is a %1, the programming is for a %2."},
+    {TextId::gstrModelOfCode, "机型代码为 %1 的机型", "model with the code %1"},
+    {TextId::gstrPortNotMapped, "没有 1 到 16 的端口号对应 %1。",
+     "No port number 1 to 16 stands for %1."},
+    {TextId::gstrPortCounterfeitProlific,
+     "这个 USB 串口转换器的 PL2303 芯片被 Prolific 的 Windows 驱动程序拒绝（通常是仿制芯片），"
+     "因此无法使用。请换用其他芯片（CH340、CP210x、FTDI）的转换器，或安装仍接受该芯片的旧版 "
+     "Prolific 驱动程序。",
+     "Prolific's Windows driver refuses the PL2303 chip of this USB-serial adapter (most often a "
+     "copy of the chip), so the port cannot be used. Use an adapter with another chip (CH340, "
+     "CP210x, FTDI), or a Prolific driver old enough to accept it."},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

@@ -305,6 +305,23 @@ enum class TextId : int {
     gstrCsvNoModel,
     gstrCsvExportNoCode,
     gstrCsvExportNoModel,
+    // at the cable: why a session or a radio test failed, and what to do; %1 is the device
+    gstrCauseNoSuchPort,
+    gstrCauseInUse,
+    gstrCauseNoPermission,
+    gstrCauseNoAnswer,
+    gstrCauseCableEcho,
+    gstrCauseNotARadio,
+    gstrCauseStoppedInHandshake,
+    gstrCauseStoppedAtBlock,
+    gstrCauseLineFailed,
+    gstrMsgCutWrite,
+    gstrMsgCutWriteKept,
+    gstrMsgRadioAnswered,
+    gstrMsgModelMismatch,
+    gstrModelOfCode,
+    gstrPortNotMapped,
+    gstrPortCounterfeitProlific,
     Count,
 };
 

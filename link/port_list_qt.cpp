@@ -1,5 +1,6 @@
-// The port dialog's hints from the file system and Qt Serial Port.
-#include "link/port_map.h"
+// The serial devices from Qt Serial Port and the file system.
+#include "link/port_lister.h"
+#include "link/usb_adapter.h"
 
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -7,11 +8,6 @@
 namespace norvel {
 
 namespace {
-
-QString canonicalDevice(const QString& device) {
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    return canonical.isEmpty() ? device : canonical;
-}
 
 // "Silicon Labs CP2102 USB to UART Bridge Controller": the maker unless the name has it.
 QString describe(const QSerialPortInfo& port) {
@@ -23,29 +19,37 @@ QString describe(const QSerialPortInfo& port) {
     return description.isEmpty() ? maker : maker + u' ' + description;
 }
 
-QString systemDescription(const QString& device, const QList<QSerialPortInfo>& available) {
-    const QString wanted = canonicalDevice(device);
-    for (const QSerialPortInfo& port : available) {
-        if (canonicalDevice(port.systemLocation()) == wanted ||
-            port.portName().compare(device, Qt::CaseInsensitive) == 0) {
-            return describe(port);
-        }
+std::optional<UsbAdapter> adapterOf(const QSerialPortInfo& port) {
+    if (!port.hasVendorIdentifier() || !port.hasProductIdentifier()) {
+        return std::nullopt;
     }
-    return {};
+    const quint16 vendor = port.vendorIdentifier();
+    const quint16 product = port.productIdentifier();
+    return UsbAdapter{port.manufacturer().trimmed(),
+                      port.description().trimmed(),
+                      vendor,
+                      product,
+                      chipFamilyOf(vendor, product),
+                      false};
 }
 
 } // namespace
 
-std::vector<PortInfo> listPorts(const PortMap& map) {
-    const QList<QSerialPortInfo> available = QSerialPortInfo::availablePorts();
-    std::vector<PortInfo> ports;
-    for (int number = kFirstPort; number <= kLastPort; ++number) {
-        const QString device = map.device(number);
-        const bool exists = QFileInfo::exists(device);
-        ports.push_back(
-            {number, device, exists, exists ? systemDescription(device, available) : QString()});
+std::vector<SystemPort> SystemPortLister::presentPorts() const {
+    std::vector<SystemPort> ports;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
+        ports.push_back({systemName(port.systemLocation()), describe(port), adapterOf(port)});
     }
     return ports;
+}
+
+bool SystemPortLister::deviceExists(const QString& device) const {
+    return !device.isEmpty() && QFileInfo::exists(device);
+}
+
+QString SystemPortLister::systemName(const QString& device) const {
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
 }
 
 } // namespace norvel

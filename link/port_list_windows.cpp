@@ -1,13 +1,16 @@
-// The port dialog's hints on Windows: a port is there when the system knows its device
-// name, and its description is the name the Device Manager gives it.
-#include "link/port_map.h"
+// The serial devices on Windows: a port is there when the system knows its device name, and
+// its description is the name the Device Manager gives it. The USB ids come from the
+// device's hardware id, and the device's problem code tells a PL2303 the driver refused.
+#include "link/port_lister.h"
+#include "link/usb_adapter.h"
 
-#include <QHash>
+#include <QRegularExpression>
 #include <array>
-// <setupapi.h> builds on <windows.h>.
+// <setupapi.h> and <cfgmgr32.h> build on <windows.h>.
 // clang-format off
 #include <windows.h>
 #include <setupapi.h>
+#include <cfgmgr32.h>
 // clang-format on
 
 namespace norvel {
@@ -22,13 +25,6 @@ constexpr GUID kPortsClass = {
 QString dosDeviceName(const QString& device) {
     const QString deviceNamespace = QStringLiteral("\\\\.\\");
     return device.startsWith(deviceNamespace) ? device.mid(deviceNamespace.size()) : device;
-}
-
-bool dosDeviceExists(const QString& device) {
-    std::array<wchar_t, MAX_PATH> target{};
-    const QString name = dosDeviceName(device);
-    return !name.isEmpty() && QueryDosDeviceW(reinterpret_cast<const wchar_t*>(name.utf16()),
-                                              target.data(), DWORD(target.size())) != 0;
 }
 
 QString portNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
@@ -48,51 +44,86 @@ QString portNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
     return read ? QString::fromWCharArray(name.data()) : QString();
 }
 
-// "Silicon Labs CP210x USB to UART Bridge (COM3)" without the port, which the dialog shows.
-QString friendlyNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device, const QString& port) {
-    std::array<wchar_t, 256> name{};
-    if (!SetupDiGetDeviceRegistryPropertyW(devices, &device, SPDRP_FRIENDLYNAME, nullptr,
-                                           reinterpret_cast<BYTE*>(name.data()),
-                                           DWORD(sizeof name - sizeof name[0]), nullptr)) {
+// A text property; for a list of texts (the hardware ids) the first.
+QString propertyOf(HDEVINFO devices, SP_DEVINFO_DATA& device, DWORD property) {
+    std::array<wchar_t, 512> text{};
+    if (!SetupDiGetDeviceRegistryPropertyW(devices, &device, property, nullptr,
+                                           reinterpret_cast<BYTE*>(text.data()),
+                                           DWORD(sizeof text - 2 * sizeof text[0]), nullptr)) {
         return {};
     }
-    QString friendly = QString::fromWCharArray(name.data());
-    friendly.remove(QStringLiteral(" (%1)").arg(port), Qt::CaseInsensitive);
-    return friendly.trimmed();
+    return QString::fromWCharArray(text.data()).trimmed();
 }
 
-// The friendly name of every present port of the "Ports (COM & LPT)" class, by port name.
-QHash<QString, QString> friendlyPortNames() {
-    const HDEVINFO devices = SetupDiGetClassDevsW(&kPortsClass, nullptr, nullptr, DIGCF_PRESENT);
-    if (devices == INVALID_HANDLE_VALUE) {
-        return {};
+// Windows' problem code of the device (CM_PROB_...), 0 when it works.
+ULONG problemOf(const SP_DEVINFO_DATA& device) {
+    ULONG status = 0;
+    ULONG problem = 0;
+    if (CM_Get_DevNode_Status(&status, &problem, device.DevInst, 0) != CR_SUCCESS) {
+        return 0;
     }
-    QHash<QString, QString> names;
-    SP_DEVINFO_DATA device{};
-    device.cbSize = sizeof device;
-    for (DWORD index = 0; SetupDiEnumDeviceInfo(devices, index, &device); ++index) {
-        const QString port = portNameOf(devices, device);
-        if (!port.isEmpty()) {
-            names.insert(port.toUpper(), friendlyNameOf(devices, device, port));
-        }
+    return (status & DN_HAS_PROBLEM) ? problem : 0;
+}
+
+// "USB\VID_067B&PID_2303&REV_0300"; also FTDI's "FTDIBUS\VID_0403+PID_6001+...".
+std::optional<UsbAdapter> adapterOf(const QString& hardwareId, const QString& maker,
+                                    const QString& product) {
+    static const QRegularExpression ids(QStringLiteral("VID_([0-9A-F]{4})[&+]PID_([0-9A-F]{4})"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = ids.match(hardwareId);
+    if (!match.hasMatch()) {
+        return std::nullopt;
     }
-    SetupDiDestroyDeviceInfoList(devices);
-    return names;
+    const quint16 vendor = quint16(match.captured(1).toUShort(nullptr, 16));
+    const quint16 productId = quint16(match.captured(2).toUShort(nullptr, 16));
+    return UsbAdapter{maker, product, vendor, productId, chipFamilyOf(vendor, productId), false};
+}
+
+SystemPort portOf(HDEVINFO devices, SP_DEVINFO_DATA& device, const QString& name) {
+    QString description = propertyOf(devices, device, SPDRP_FRIENDLYNAME);
+    // "Silicon Labs CP210x USB to UART Bridge (COM3)" without the port, which is shown apart.
+    description.remove(QStringLiteral(" (%1)").arg(name), Qt::CaseInsensitive);
+    SystemPort port{name.toUpper(), description.trimmed(),
+                    adapterOf(propertyOf(devices, device, SPDRP_HARDWAREID),
+                              propertyOf(devices, device, SPDRP_MFG),
+                              propertyOf(devices, device, SPDRP_DEVICEDESC))};
+    if (port.adapter) {
+        port.adapter->counterfeitProlific =
+            namesRefusedProlific(port.description) ||
+            (port.adapter->chip == ChipFamily::PL2303 && problemOf(device) == CM_PROB_FAILED_START);
+    }
+    return port;
 }
 
 } // namespace
 
-std::vector<PortInfo> listPorts(const PortMap& map) {
-    const QHash<QString, QString> friendlyNames = friendlyPortNames();
-    std::vector<PortInfo> ports;
-    for (int number = kFirstPort; number <= kLastPort; ++number) {
-        const QString device = map.device(number);
-        const bool exists = dosDeviceExists(device);
-        ports.push_back(
-            {number, device, exists,
-             exists ? friendlyNames.value(dosDeviceName(device).toUpper()) : QString()});
+std::vector<SystemPort> SystemPortLister::presentPorts() const {
+    const HDEVINFO devices = SetupDiGetClassDevsW(&kPortsClass, nullptr, nullptr, DIGCF_PRESENT);
+    if (devices == INVALID_HANDLE_VALUE) {
+        return {};
     }
+    std::vector<SystemPort> ports;
+    SP_DEVINFO_DATA device{};
+    device.cbSize = sizeof device;
+    for (DWORD index = 0; SetupDiEnumDeviceInfo(devices, index, &device); ++index) {
+        const QString name = portNameOf(devices, device);
+        if (!name.isEmpty()) {
+            ports.push_back(portOf(devices, device, name));
+        }
+    }
+    SetupDiDestroyDeviceInfoList(devices);
     return ports;
+}
+
+bool SystemPortLister::deviceExists(const QString& device) const {
+    std::array<wchar_t, MAX_PATH> target{};
+    const QString name = dosDeviceName(device);
+    return !name.isEmpty() && QueryDosDeviceW(reinterpret_cast<const wchar_t*>(name.utf16()),
+                                              target.data(), DWORD(target.size())) != 0;
+}
+
+QString SystemPortLister::systemName(const QString& device) const {
+    return dosDeviceName(device).toUpper();
 }
 
 } // namespace norvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/port_info.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -29,15 +31,8 @@ class PortMap {
     std::array<QString, kLastPort> devices_;
 };
 
-struct PortInfo {
-    int number = 0;
-    QString device;
-    bool exists = false;
-    QString description; // what the system says of a present device, such as a USB cable's name
-};
-
-// Every port number with its device, whether that device is present now, and its
-// description.
+// Every port number with its device, whether that device is present now, and what the
+// system says of it (port_lister.h for another list than the system's).
 std::vector<PortInfo> listPorts(const PortMap& map);
 
 // A port as a user types it: a number 1 to 16, "COMn", or a device path. A number outside

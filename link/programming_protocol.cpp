@@ -29,20 +29,27 @@ void ProgrammingProtocol::SolveLeadCode(const Programming& programming, const Ca
     gblnCommunErr = false;
     encodeError_ = EncodeError::None;
     if (!buildImage(programming, catalogue, unencodable)) {
-        fail();
+        // Nothing went on the wire: encodeError() tells why, not a cause at the cable.
+        gblnCommunErr = true;
         return;
     }
-    // The line is in raw byte mode from the moment it opens.
+    if (exchangeLeadCode() && exchangeSecondRequest()) {
+        gintProgressCnt = 0;
+    }
+}
+
+// The line is in raw byte mode from the moment it opens.
+bool ProgrammingProtocol::exchangeLeadCode() {
+    leadCodeAnswered_ = false;
     transmit(asBytes(kLeadCode));
-    if (!awaitReply(kAcknowledgeWait, kAcknowledge)) {
-        return;
-    }
+    leadCodeAnswered_ = awaitReply(kAcknowledgeWait, kAcknowledge);
+    return leadCodeAnswered_;
+}
+
+// The radio's answer stays unread; the next transmission discards it.
+bool ProgrammingProtocol::exchangeSecondRequest() {
     transmit(QByteArrayView(&kSecondRequest, 1));
-    // The radio's answer stays unread; the next transmission discards it.
-    if (!waitForBytes(kHandshakeAnswerWait)) {
-        return;
-    }
-    gintProgressCnt = 0;
+    return waitForBytes(kHandshakeAnswerWait);
 }
 
 bool ProgrammingProtocol::buildImage(const Programming& programming, const Catalogue& catalogue,
@@ -85,7 +92,7 @@ void ProgrammingProtocol::transmit(QByteArrayView bytes) {
     line_.discardTransmitQueue();
     line_.queueBytes(bytes.toByteArray());
     if (lineFailed()) {
-        fail();
+        fail(FailureCause::LineFailed);
     }
 }
 
@@ -99,11 +106,29 @@ bool ProgrammingProtocol::awaitReply(ByteWait wait, std::uint8_t firstByte) {
         return false;
     }
     gbytReceData = line_.takeWaiting();
-    if (lineFailed() || gbytReceData.size() < wait.bytes ||
-        std::uint8_t(gbytReceData[0]) != firstByte) {
-        return fail();
+    if (lineFailed()) {
+        return fail(FailureCause::LineFailed);
+    }
+    if (gbytReceData.size() < wait.bytes || std::uint8_t(gbytReceData[0]) != firstByte) {
+        return fail(wrongReplyCause());
     }
     return true;
+}
+
+// A cable whose far end has no radio (or loops back) returns what was sent. One byte of it
+// may be all that has come when the reply is judged, so its second byte is waited for, as
+// long as the lead code's own reply may take; the failure itself is already decided.
+FailureCause ProgrammingProtocol::wrongReplyCause() {
+    const QByteArray leadCode = asBytes(kLeadCode).toByteArray();
+    if (leadCodeAnswered_ || !leadCode.startsWith(gbytReceData.left(1))) {
+        return FailureCause::NotARadio;
+    }
+    for (int polls = 0; gbytReceData.size() < 2 && polls <= kAcknowledgeWait.polls; ++polls) {
+        line_.pollOnce();
+        gbytReceData += line_.takeWaiting();
+    }
+    return gbytReceData.startsWith(leadCode.left(2)) ? FailureCause::CableEcho
+                                                     : FailureCause::NotARadio;
 }
 
 void ProgrammingProtocol::storeReadReply(int block) {
@@ -119,18 +144,22 @@ bool ProgrammingProtocol::waitForBytes(ByteWait wait) {
     int polls = 0;
     while (line_.waitingCount() < wait.bytes) {
         line_.pollOnce();
-        if (lineFailed() || ++polls > wait.polls) {
-            return fail();
+        if (lineFailed()) {
+            return fail(FailureCause::LineFailed);
+        }
+        if (++polls > wait.polls) {
+            return fail(leadCodeAnswered_ ? FailureCause::RadioStopped : FailureCause::NoAnswer);
         }
     }
     if (lineFailed()) {
-        return fail();
+        return fail(FailureCause::LineFailed);
     }
     return true;
 }
 
-bool ProgrammingProtocol::fail() {
+bool ProgrammingProtocol::fail(FailureCause cause) {
     gblnCommunErr = true;
+    failureCause_ = cause;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/radio_image.h"
+#include "link/link_failure.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -58,6 +59,10 @@ class ProgrammingProtocol {
     // failure flag. When the image cannot be built under Refuse nothing is sent.
     void SolveLeadCode(const Programming& programming, const Catalogue& catalogue,
                        Unencodable unencodable);
+    // The handshake's exchanges on the wire, without the image: the lead code and its
+    // acknowledge, then the second request and the radio's 8-byte answer.
+    bool exchangeLeadCode();
+    bool exchangeSecondRequest();
     void SendRece06H();
     // Reports progress, then frames `block` of the image into the write frame.
     void InitSendData(int block, int blockTotal);
@@ -71,8 +76,11 @@ class ProgrammingProtocol {
     void storeReadReply(int block);
 
     bool failed() const { return gblnCommunErr; }
+    // Why the session failed, once failed(): before the lead code was acknowledged silence is
+    // no answer at all and our own bytes coming back are an echoing cable; after it, silence is
+    // a radio that stopped.
+    FailureCause failureCause() const { return failureCause_; }
     EncodeError encodeError() const { return encodeError_; }
-    int progressCount() const { return gintProgressCnt; }
     const RadioImage& image() const { return gbytRadioData; }
 
   private:
@@ -83,13 +91,16 @@ class ProgrammingProtocol {
     bool buildImage(const Programming& programming, const Catalogue& catalogue,
                     Unencodable unencodable);
     bool waitForBytes(ByteWait wait);
-    bool fail();
+    bool fail(FailureCause cause);
+    FailureCause wrongReplyCause();
     bool lineFailed() const;
 
     SerialLine& line_;
     SessionObserver& observer_;
 
     bool gblnCommunErr = false;
+    FailureCause failureCause_ = FailureCause::NoAnswer;
+    bool leadCodeAnswered_ = false;
     EncodeError encodeError_ = EncodeError::None;
     int gintProgressCnt = 0; // blocks framed since the last handshake
     RadioImage gbytRadioData = InitMatrixCode();

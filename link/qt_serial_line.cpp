@@ -30,8 +30,7 @@ LineError openFailure(QSerialPort::SerialPortError error, const QString& device)
 
 bool QtSerialLine::open(const QString& device) {
     close();
-    error_ = LineError::None;
-    errorText_.clear();
+    forgetError();
     port_.setPortName(device);
     configureLine();
     if (!port_.open(QIODevice::ReadWrite)) {
@@ -112,14 +111,6 @@ void QtSerialLine::pollOnce() {
     } while (clock.nsecsElapsed() < kPollNanoseconds);
 }
 
-bool QtSerialLine::requireOpen() {
-    if (port_.isOpen()) {
-        return true;
-    }
-    record(LineError::NotOpen, QStringLiteral("The port is not open"));
-    return false;
-}
-
 // Records an error the port raised in the last call; a wait's time-out is not one.
 bool QtSerialLine::noteFailure() {
     const QSerialPort::SerialPortError error = port_.error();
@@ -130,13 +121,6 @@ bool QtSerialLine::noteFailure() {
     record(LineError::Failed, port_.errorString());
     port_.clearError();
     return true;
-}
-
-void QtSerialLine::record(LineError error, const QString& text) {
-    if (error_ == LineError::None) {
-        error_ = error;
-        errorText_ = text;
-    }
 }
 
 } // namespace norvel

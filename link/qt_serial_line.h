@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/serial_line.h"
+#include "link/sticky_error_line.h"
 
 #include <QSerialPort>
 
@@ -8,7 +8,7 @@ namespace norvel {
 
 // The line over a real serial port (or a pseudo-terminal). DTR and RTS are asserted while
 // the port is open: many programming cables draw their power from them.
-class QtSerialLine final : public SerialLine {
+class QtSerialLine final : public StickyErrorLine {
   public:
     bool open(const QString& device) override;
     void close() override;
@@ -21,18 +21,11 @@ class QtSerialLine final : public SerialLine {
     QByteArray takeWaiting() override;
     void pollOnce() override;
 
-    LineError error() const override { return error_; }
-    QString errorText() const override { return errorText_; }
-
   private:
-    bool requireOpen();
     void configureLine();
     bool noteFailure();
-    void record(LineError error, const QString& text);
 
     QSerialPort port_;
-    LineError error_ = LineError::None;
-    QString errorText_;
 };
 
 } // namespace norvel

@@ -13,8 +13,7 @@ bool radioAnswers(SerialLine& line, const QString& device) {
     }
     SessionObserver quiet;
     ProgrammingProtocol protocol(line, quiet);
-    protocol.transmit(QByteArrayView(kLeadCode.data(), qsizetype(kLeadCode.size())));
-    const bool answered = protocol.awaitReply(kAcknowledgeWait, kAcknowledge);
+    const bool answered = protocol.exchangeLeadCode();
     line.close();
     return answered;
 }

@@ -9,6 +9,7 @@ RadioSession::RadioSession(SerialLine& line, SessionObserver& observer)
 
 SessionOutcome RadioSession::WriteFre(const QString& device, const Programming& programming,
                                       const Catalogue& catalogue) {
+    startTransfer(device, kWriteBlockCount, true);
     if (const SessionOutcome opened = OpenCom(device); opened != SessionOutcome::Success) {
         return opened;
     }
@@ -24,18 +25,21 @@ SessionOutcome RadioSession::WriteFre(const QString& device, const Programming& 
 }
 
 bool RadioSession::transferWriteBlocks() {
-    for (int block = 0; block < kWriteBlockCount; ++block) { // gintSendDataCnt
+    for (int block = 0; block < kWriteBlockCount; ++block) {
+        transfer_.block = block + 1;
         protocol_.InitSendData(block, kWriteBlockCount);
         protocol_.transmitWriteFrame();
         if (!protocol_.awaitReply(kAcknowledgeWait, kAcknowledge)) {
             return false;
         }
+        transfer_.blocksAcknowledged = block + 1;
     }
     return true;
 }
 
 SessionOutcome RadioSession::ReadFre(const QString& device, const Programming& programming,
                                      const Catalogue& catalogue) {
+    startTransfer(device, kReadBlockCount, false);
     if (const SessionOutcome opened = OpenCom(device); opened != SessionOutcome::Success) {
         return opened;
     }
@@ -53,7 +57,8 @@ SessionOutcome RadioSession::ReadFre(const QString& device, const Programming& p
 }
 
 bool RadioSession::transferReadBlocks() {
-    for (int block = 0; block < kReadBlockCount; ++block) { // gintSendDataCnt
+    for (int block = 0; block < kReadBlockCount; ++block) {
+        transfer_.block = block + 1;
         protocol_.SendRece06H();
         if (protocol_.failed()) {
             return false;
@@ -64,18 +69,29 @@ bool RadioSession::transferReadBlocks() {
             return false;
         }
         protocol_.storeReadReply(block);
+        transfer_.blocksAcknowledged = block + 1;
     }
     return true;
+}
+
+void RadioSession::startTransfer(const QString& device, int blockTotal, bool writing) {
+    failure_.reset();
+    transfer_ = LinkFailure{};
+    transfer_.device = device;
+    transfer_.blockTotal = blockTotal;
+    transfer_.writing = writing;
 }
 
 // A port left open by an earlier session is closed first.
 SessionOutcome RadioSession::OpenCom(const QString& device) {
     line_.close();
     if (device.isEmpty()) {
+        tellFailure(linkFailure(FailureCause::PortNotSet));
         observer_.portNotSet();
         return SessionOutcome::PortNotSet;
     }
     if (!line_.open(device)) {
+        tellFailure(openFailure(device, line_.error(), line_.errorText()));
         observer_.portOpenFailed({device, line_.error(), line_.errorText()});
         return SessionOutcome::PortOpenFailed;
     }
@@ -97,10 +113,22 @@ SessionOutcome RadioSession::succeed() {
     return SessionOutcome::Success;
 }
 
+// The line's own words are taken before closing it, which starts it afresh.
 SessionOutcome RadioSession::failurePath() {
+    LinkFailure failure = transfer_;
+    failure.cause = protocol_.failureCause();
+    if (failure.cause == FailureCause::LineFailed) {
+        failure.systemText = line_.errorText();
+    }
     line_.close();
+    tellFailure(failure);
     observer_.communicationFailed();
     return SessionOutcome::CommunicationFailed;
+}
+
+void RadioSession::tellFailure(LinkFailure failure) {
+    failure_ = std::move(failure);
+    observer_.linkFailed(*failure_);
 }
 
 } // namespace norvel

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/radio_image.h"
+#include "link/link_failure.h"
 #include "link/programming_protocol.h"
 #include "link/session_observer.h"
 
 #include <QString>
+#include <optional>
 
 namespace norvel {
 
@@ -28,18 +30,24 @@ class RadioSession {
 
     // The image of the last session: after a read, bytes 50 to 1073 as the radio sent them.
     const RadioImage& image() const { return protocol_.image(); }
+    // Why the last session failed; nothing after a success or a refusal to encode.
+    const std::optional<LinkFailure>& failure() const { return failure_; }
 
   private:
     SessionOutcome OpenCom(const QString& device);
+    void startTransfer(const QString& device, int blockTotal, bool writing);
     bool transferWriteBlocks();
     bool transferReadBlocks();
     SessionOutcome endHandshake();
     SessionOutcome succeed();
     SessionOutcome failurePath();
+    void tellFailure(LinkFailure failure);
 
     SerialLine& line_;
     SessionObserver& observer_;
     ProgrammingProtocol protocol_;
+    std::optional<LinkFailure> failure_;
+    LinkFailure transfer_; // where the session stands, for the failure it may end in
 };
 
 } // namespace norvel

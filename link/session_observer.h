@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/radio_image.h"
+#include "link/link_failure.h"
 #include "link/serial_line.h"
 
 #include <QString>
@@ -14,6 +15,7 @@ enum class SessionOutcome {
     CannotEncode,        // the programming gives no image; nothing was sent
     CommunicationFailed, // the radio did not answer as expected, or the line failed
 };
+// Every outcome but Success and CannotEncode comes with a LinkFailure naming its cause.
 
 struct PortOpenFailure {
     QString device;
@@ -27,6 +29,9 @@ class SessionObserver {
   public:
     virtual ~SessionObserver() = default;
 
+    // Why the session failed; comes just before portNotSet, portOpenFailed or
+    // communicationFailed.
+    virtual void linkFailed(const LinkFailure&) {}
     virtual void portNotSet() {}
     virtual void portOpenFailed(const PortOpenFailure&) {}
     // The handshake starts: a timer that resets the status text must stop now.

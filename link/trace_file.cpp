@@ -84,7 +84,12 @@ QString logsFolder(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral("Logs"));
 }
 
-QString sessionOutcomeText(SessionOutcome outcome) {
+QString sessionOutcomeText(SessionOutcome outcome, const std::optional<LinkFailure>& failure) {
+    const bool toldWhy =
+        outcome == SessionOutcome::CommunicationFailed || outcome == SessionOutcome::PortOpenFailed;
+    if (failure && toldWhy) {
+        return sessionOutcomeText(outcome) + QStringLiteral(": ") + failureSummary(*failure);
+    }
     switch (outcome) {
     case SessionOutcome::Success:
         return QStringLiteral("success");

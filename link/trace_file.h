@@ -14,8 +14,10 @@ inline constexpr int kTracesKept = 20;
 // "Logs" beside "Data" in the program folder.
 QString logsFolder(const QString& programFolder);
 
-// "success", "communication failed", ...
-QString sessionOutcomeText(SessionOutcome outcome);
+// "success", "communication failed", ...; with the failure's cause when one is given
+// ("communication failed: no answer").
+QString sessionOutcomeText(SessionOutcome outcome,
+                           const std::optional<LinkFailure>& failure = std::nullopt);
 
 // The trace as people read it: a heading with the outcome, then one line an event with its
 // time in milliseconds, the bytes in hex and what they are.

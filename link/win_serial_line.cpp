@@ -48,8 +48,7 @@ LineError openFailure(DWORD code) {
 
 bool WinSerialLine::open(const QString& device) {
     close();
-    error_ = LineError::None;
-    errorText_.clear();
+    forgetError();
     const HANDLE handle =
         CreateFileW(reinterpret_cast<const wchar_t*>(devicePath(device).utf16()),
                     GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -183,23 +182,8 @@ void WinSerialLine::pollOnce() {
     }
 }
 
-bool WinSerialLine::requireOpen() {
-    if (handle_) {
-        return true;
-    }
-    record(LineError::NotOpen, QStringLiteral("The port is not open"));
-    return false;
-}
-
 void WinSerialLine::recordSystemError(LineError error) {
     record(error, qt_error_string(int(GetLastError())));
-}
-
-void WinSerialLine::record(LineError error, const QString& text) {
-    if (error_ == LineError::None) {
-        error_ = error;
-        errorText_ = text;
-    }
 }
 
 } // namespace norvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/serial_line.h"
+#include "link/sticky_error_line.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@ namespace norvel {
 // The line over a Windows serial port ("COM3", or a device path such as "\\.\COM12") through
 // the Win32 communications API. DTR and RTS are asserted while the port is open: many
 // programming cables draw their power from them.
-class WinSerialLine final : public SerialLine {
+class WinSerialLine final : public StickyErrorLine {
   public:
     WinSerialLine() = default;
     WinSerialLine(const WinSerialLine&) = delete;
@@ -27,20 +27,13 @@ class WinSerialLine final : public SerialLine {
     QByteArray takeWaiting() override;
     void pollOnce() override;
 
-    LineError error() const override { return error_; }
-    QString errorText() const override { return errorText_; }
-
   private:
     bool configureLine();
-    bool requireOpen();
     std::optional<qsizetype> receivedCount(); // none when the port failed
     void purge(unsigned long flags);
     void recordSystemError(LineError error);
-    void record(LineError error, const QString& text);
 
     void* handle_ = nullptr; // a HANDLE, kept out of this header with <windows.h>
-    LineError error_ = LineError::None;
-    QString errorText_;
 };
 
 } // namespace norvel

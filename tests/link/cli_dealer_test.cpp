@@ -133,8 +133,12 @@ TEST_F(CliDealer, SeveralPortsAtOnceEachGetALineAndOneFailureFailsTheCommand) {
     EXPECT_EQ(lines.size(), 3) << run.out.toStdString();
     EXPECT_TRUE(lines.contains(first->devicePath() + ": written"));
     EXPECT_TRUE(lines.contains(second->devicePath() + ": written"));
-    EXPECT_TRUE(lines.contains(silent->devicePath() +
-                               ": failed: Communication failed,please check commuication port!"));
+    EXPECT_TRUE(lines.contains(silent->devicePath() + ": failed: No answer on " +
+                               silent->devicePath() +
+                               ". Check that the radio is switched on, "
+                               "that the cable's plug is fully in the radio, and that " +
+                               silent->devicePath() + " is the cable's port."))
+        << run.out.toStdString();
     EXPECT_TRUE(run.err.contains("1 of 3 radios failed"));
     first->stop();
     second->stop();
@@ -172,9 +176,13 @@ TEST_F(CliDealer, RepeatProgramsRadioAfterRadioUntilTheInputEnds) {
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(kWaitMs));
     seen += process.readAllStandardOutput();
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_TRUE(seen.contains("radio 2: failed\n")) << seen.toStdString();
-    EXPECT_TRUE(seen.endsWith("3 radios programmed, 1 failed\n")) << seen.toStdString();
+    // The radio that fell silent after block 60 took blocks 0 to 60: it is told as partly written.
+    EXPECT_EQ(process.exitCode(), 12);
+    EXPECT_TRUE(seen.contains("radio 2: left partly written (blocks 1 to 61 of 123), write it "
+                              "again before use\n"))
+        << seen.toStdString();
+    EXPECT_TRUE(seen.endsWith("3 radios programmed, 1 failed, 1 of them left partly written\n"))
+        << seen.toStdString();
     for (SimProcess* sim : {first.get(), second.get(), third.get()}) {
         sim->stop();
     }

@@ -2,11 +2,20 @@
 
 namespace norvel::testing {
 
+namespace {
+
+const QString kFakeError = QStringLiteral("fake line error");
+
+} // namespace
+
 bool FakeLine::open(const QString& device) {
     device_ = device;
     ++openCount_;
-    error_ = openRefusal_;
+    forgetError();
     open_ = openRefusal_ == LineError::None;
+    if (!open_) {
+        record(openRefusal_, kFakeError);
+    }
     return open_;
 }
 
@@ -54,17 +63,10 @@ void FakeLine::pollOnce() {
         return;
     }
     ++clock_;
-    if (clock_ == failingPoll_ && error_ == LineError::None) {
-        error_ = LineError::Failed;
+    if (clock_ == failingPoll_) {
+        record(LineError::Failed, kFakeError);
     }
     deliverDueBytes();
-}
-
-bool FakeLine::requireOpen() {
-    if (!open_ && error_ == LineError::None) {
-        error_ = LineError::NotOpen;
-    }
-    return open_;
 }
 
 void FakeLine::deliverDueBytes() {

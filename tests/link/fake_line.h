@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/serial_line.h"
+#include "link/sticky_error_line.h"
 
 #include <QByteArray>
 #include <deque>
@@ -12,7 +12,7 @@ namespace norvel::testing {
 // A serial line whose far end answers in-process, on a virtual clock that advances one
 // tick per poll. By default an answer's first byte arrives one poll after the request and
 // the rest one byte a poll, as a reply trickles in at 9600 baud.
-class FakeLine final : public SerialLine {
+class FakeLine final : public StickyErrorLine {
   public:
     using Responder = std::function<QByteArray(const QByteArray& request)>;
 
@@ -35,8 +35,6 @@ class FakeLine final : public SerialLine {
     qsizetype waitingCount() override;
     QByteArray takeWaiting() override;
     void pollOnce() override;
-    LineError error() const override { return error_; }
-    QString errorText() const override { return QStringLiteral("fake line error"); }
 
     const std::vector<QByteArray>& transmissions() const { return transmissions_; }
     int polls() const { return clock_; }
@@ -49,7 +47,6 @@ class FakeLine final : public SerialLine {
         int at;
         char byte;
     };
-    bool requireOpen();
     void deliverDueBytes();
 
     Responder responder_;
@@ -59,7 +56,6 @@ class FakeLine final : public SerialLine {
     int pollsPerByte_ = 1;
 
     bool open_ = false;
-    LineError error_ = LineError::None;
     QString device_;
     int openCount_ = 0;
     int clock_ = 0;

@@ -13,6 +13,7 @@ namespace norvel::testing {
 struct RecordingObserver : SessionObserver {
     explicit RecordingObserver(const SerialLine& line) : line(line) {}
 
+    void linkFailed(const LinkFailure& failure) override { failures.push_back(failure); }
     void portNotSet() override { outcome(SessionOutcome::PortNotSet); }
     void portOpenFailed(const PortOpenFailure& failure) override {
         openFailure = failure;
@@ -36,6 +37,7 @@ struct RecordingObserver : SessionObserver {
     int handshakes = 0;
     std::vector<std::pair<int, int>> progressCalls;
     std::vector<SessionOutcome> outcomes;
+    std::vector<LinkFailure> failures;
     std::optional<PortOpenFailure> openFailure;
     std::optional<EncodeError> encodeError;
     bool lineOpenAtOutcome = false;

@@ -1,9 +1,9 @@
 #include "tools/radio_sim/memory_file.h"
 
+#include "config/whole_file.h"
 #include "core/radio_image.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace norvel::sim {
@@ -45,14 +45,7 @@ std::optional<RadioMemory> loadMemory(const QString& path, QString& error) {
 
 bool saveMemory(const QString& path, const RadioMemory& memory, QString& error) {
     const bool dataFile = path.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(dataFile ? imageBytes(memory) : memoryBytes(memory)) >= 0 &&
-                       file.commit();
-    if (!saved) {
-        error = file.errorString();
-    }
-    return saved;
+    return writeWholeFile(path, dataFile ? imageBytes(memory) : memoryBytes(memory), error);
 }
 
 } // namespace norvel::sim

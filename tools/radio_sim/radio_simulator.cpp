@@ -43,7 +43,7 @@ void RadioSimulator::run(const volatile std::sig_atomic_t& stop,
                          const std::function<void()>& writesSettled) {
     int settledBlocks = radio_.storedBlocks();
     Clock::time_point lastHeard = Clock::now();
-    while (!stop) {
+    while (!stop && !radio_.vanished()) {
         pollfd line{fd_, POLLIN, 0};
         const int ready =
             poll(&line, 1, pollTimeout(radio_.storedBlocks(), settledBlocks, lastHeard));

@@ -24,8 +24,8 @@ class RadioSimulator {
 
     RadioSimulator(int fd, VirtualRadio& radio, LineTiming timing, ConversationLog& log);
 
-    // Runs until `stop` is set. `writesSettled` runs when the line has been quiet for a
-    // moment after blocks were written, that is when a write session has ended.
+    // Runs until `stop` is set or the radio has vanished. `writesSettled` runs when the line has
+    // been quiet for a moment after blocks were written, that is when a write session has ended.
     void run(const volatile std::sig_atomic_t& stop, const std::function<void()>& writesSettled);
 
   private:

@@ -24,7 +24,7 @@ const char* const kDescription =
     "0.3 s after blocks were written (the end of a write session) and again on exit.\n"
     "\n"
     "Faults for testing: --silent, --stop-after-block, --wrong-ack, --short-handshake,\n"
-    "--wrong-address, --garbage, --corrupt-address.\n"
+    "--wrong-address, --garbage, --corrupt-address, --echo, --vanish-after-block.\n"
     "\n"
     "Example: norvel-radio-sim --link /tmp/radio --load radio.dat --save radio.dat --log -";
 
@@ -42,6 +42,8 @@ const Flag kFaultFlags[] = {
     {"wrong-address", "Read replies carry the address of the next block.",
      &RadioFaults::wrongAddress},
     {"garbage", "Answer everything with noise of the right length.", &RadioFaults::garbage},
+    {"echo", "Send back every byte received, as a cable with no radio on it does.",
+     &RadioFaults::echo},
 };
 
 std::optional<int> numberOption(const QCommandLineParser& parser, const QString& name, int low,
@@ -81,6 +83,10 @@ void addOptions(QCommandLineParser& parser) {
          "N"},
         {"corrupt-address",
          "Store the byte written at radio address N (0-1023) with its lowest bit flipped.", "N"},
+        {"vanish-after-block",
+         "Disappear once block N (0-127) has been written or read, as a pulled cable: close the\n"
+         "terminal, so that its device goes away, and end.",
+         "N"},
     });
     for (const Flag& flag : kFaultFlags) {
         parser.addOption({flag.name, flag.help});
@@ -120,7 +126,8 @@ std::variant<SimOptions, int> parseSimOptions(const QStringList& arguments) {
     options.timing = {*baud, *turnaround};
     if (!takeNumberIfSet(parser, "stop-after-block", 0, 127, options.faults.stopAfterBlock) ||
         !takeNumberIfSet(parser, "corrupt-address", 0, kMemorySize - 1,
-                         options.faults.corruptAddress)) {
+                         options.faults.corruptAddress) ||
+        !takeNumberIfSet(parser, "vanish-after-block", 0, 127, options.faults.vanishAfterBlock)) {
         return 2;
     }
     for (const Flag& flag : kFaultFlags) {

@@ -27,12 +27,15 @@ VirtualRadio::VirtualRadio(RadioFaults faults) : faults_(faults) {
 }
 
 QByteArray VirtualRadio::receive(QByteArrayView bytes) {
+    if (faults_.echo) {
+        return bytes.toByteArray();
+    }
     pending_.append(bytes);
     QByteArray answers;
-    while (!pending_.isEmpty() && !faults_.silent && !stopped_ &&
-           answerNext(answers) == Parse::Answered) {
+    const auto quiet = [this] { return faults_.silent || stopped_ || vanished_; };
+    while (!pending_.isEmpty() && !quiet() && answerNext(answers) == Parse::Answered) {
     }
-    if (faults_.silent || stopped_) {
+    if (quiet()) {
         pending_.clear();
     }
     return answers;
@@ -147,6 +150,9 @@ QByteArray VirtualRadio::acknowledge() {
 void VirtualRadio::noteBlockDone(int block) {
     if (block == faults_.stopAfterBlock) {
         stopped_ = true;
+    }
+    if (block == faults_.vanishAfterBlock) {
+        vanished_ = true;
     }
 }
 

@@ -20,6 +20,9 @@ struct RadioFaults {
     bool wrongAddress = false;   // read replies carry the next block's address
     bool garbage = false;        // every answer is noise of the right length
     int corruptAddress = -1;     // stores the byte written here with its lowest bit flipped
+    bool echo = false;           // a cable without a radio: every byte comes back as it went
+    int vanishAfterBlock = -1;   // is gone for good once this block is transferred, as when the
+                                 // cable is pulled: the line's device goes away
 };
 
 // The radio's side of the programming protocol, fed with the bytes as they arrive.
@@ -34,6 +37,8 @@ class VirtualRadio {
     const RadioMemory& memory() const { return memory_; }
     // Write frames stored since the radio started.
     int storedBlocks() const { return storedBlocks_; }
+    // The cable has been pulled (RadioFaults::vanishAfterBlock).
+    bool vanished() const { return vanished_; }
 
   private:
     enum class Parse { Answered, NeedMore };
@@ -55,6 +60,7 @@ class VirtualRadio {
     bool programming_ = false;
     bool lastBlockRead_ = false;
     bool stopped_ = false;
+    bool vanished_ = false;
     int storedBlocks_ = 0;
     std::minstd_rand noise_;
 };

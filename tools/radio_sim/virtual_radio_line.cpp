@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kBitsPerByte = 10;
 constexpr std::chrono::milliseconds kPoll(1);
+const QString kGone = QStringLiteral("The device has been removed");
 
 } // namespace
 
@@ -19,8 +20,12 @@ VirtualRadioLine::VirtualRadioLine(VirtualRadio radio, int baud)
 
 bool VirtualRadioLine::open(const QString&) {
     close();
+    forgetError();
+    if (radio_.vanished()) {
+        record(LineError::NotFound, kGone);
+        return false;
+    }
     open_ = true;
-    error_ = LineError::None;
     return true;
 }
 
@@ -32,7 +37,7 @@ void VirtualRadioLine::close() {
 }
 
 void VirtualRadioLine::queueBytes(const QByteArray& bytes) {
-    if (!requireOpen()) {
+    if (!requirePresent()) {
         return;
     }
     sentUpTo_ = std::max(sentUpTo_, Clock::now()) + bytes.size() * byteTime_;
@@ -45,14 +50,14 @@ void VirtualRadioLine::queueBytes(const QByteArray& bytes) {
 }
 
 void VirtualRadioLine::discardReceiveQueue() {
-    if (requireOpen()) {
+    if (requirePresent()) {
         receiveArrivedBytes();
         waiting_.clear();
     }
 }
 
 qsizetype VirtualRadioLine::waitingCount() {
-    if (!requireOpen()) {
+    if (!requirePresent()) {
         return 0;
     }
     receiveArrivedBytes();
@@ -60,7 +65,7 @@ qsizetype VirtualRadioLine::waitingCount() {
 }
 
 QByteArray VirtualRadioLine::takeWaiting() {
-    if (!requireOpen()) {
+    if (!requirePresent()) {
         return {};
     }
     receiveArrivedBytes();
@@ -68,20 +73,21 @@ QByteArray VirtualRadioLine::takeWaiting() {
 }
 
 void VirtualRadioLine::pollOnce() {
-    if (requireOpen()) {
+    if (requirePresent()) {
         std::this_thread::sleep_for(kPoll);
     }
 }
 
-QString VirtualRadioLine::errorText() const {
-    return error_ == LineError::None ? QString() : QStringLiteral("The port is not open");
-}
-
-bool VirtualRadioLine::requireOpen() {
-    if (!open_ && error_ == LineError::None) {
-        error_ = LineError::NotOpen;
+// Bytes already on the wire when the cable went are lost with it.
+bool VirtualRadioLine::requirePresent() {
+    if (!requireOpen()) {
+        return false;
     }
-    return open_;
+    if (radio_.vanished() && inFlight_.empty() && waiting_.isEmpty()) {
+        record(LineError::Failed, kGone);
+        return false;
+    }
+    return true;
 }
 
 void VirtualRadioLine::receiveArrivedBytes() {

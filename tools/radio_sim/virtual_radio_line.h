@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/serial_line.h"
+#include "link/sticky_error_line.h"
 #include "tools/radio_sim/virtual_radio.h"
 
 #include <chrono>
@@ -11,8 +11,9 @@ namespace norvel::sim {
 // The virtual radio at the far end of a line inside the program, paced as the simulator
 // paces it on a pseudo-terminal: the radio answers a request once its last byte would have
 // arrived, and the answer comes in one byte time after another. It needs no second
-// program and no pseudo-terminal, so it serves on every system. Any device name opens it.
-class VirtualRadioLine final : public SerialLine {
+// program and no pseudo-terminal, so it serves on every system. Any device name opens it,
+// until the radio has vanished: then the device is gone, as a pulled USB cable's is.
+class VirtualRadioLine final : public StickyErrorLine {
   public:
     using Clock = std::chrono::steady_clock;
 
@@ -24,28 +25,25 @@ class VirtualRadioLine final : public SerialLine {
     void close() override;
     bool isOpen() const override { return open_; }
 
-    void discardTransmitQueue() override { requireOpen(); }
+    void discardTransmitQueue() override { requirePresent(); }
     void queueBytes(const QByteArray& bytes) override;
     void discardReceiveQueue() override;
     qsizetype waitingCount() override;
     QByteArray takeWaiting() override;
     void pollOnce() override;
 
-    LineError error() const override { return error_; }
-    QString errorText() const override;
-
   private:
     struct TimedByte {
         Clock::time_point arrival;
         char byte;
     };
-    bool requireOpen();
+    // Open and its device still there; otherwise the error is recorded.
+    bool requirePresent();
     void receiveArrivedBytes();
 
     VirtualRadio radio_;
     Clock::duration byteTime_;
     bool open_ = false;
-    LineError error_ = LineError::None;
     Clock::time_point sentUpTo_{};
     Clock::time_point answeredUpTo_{};
     std::deque<TimedByte> inFlight_;

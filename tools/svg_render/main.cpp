@@ -2,12 +2,12 @@
 // norvel-svg-render ico PICTURE.svg OUT.ico
 // Draws an SVG picture as a square PNG of PIXELS pixels, or as a Windows icon with the sizes
 // Windows shows, from 16 to 256 pixels.
+#include "config/whole_file.h"
 #include "picture_files.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
 
@@ -24,11 +24,6 @@ QImage draw(QSvgRenderer& picture, int pixels) {
     QPainter painter(&image);
     picture.render(&painter);
     return image;
-}
-
-bool save(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -64,5 +59,8 @@ int main(int argc, char* argv[]) {
         bytes = iconFile(images);
     }
     const QString output = arguments.last();
-    return save(output, bytes) ? 0 : fail(output + QStringLiteral(": cannot be written"));
+    QString error;
+    return norvel::writeWholeFile(output, bytes, error)
+               ? 0
+               : fail(output + QStringLiteral(": cannot be written: ") + error);
 }

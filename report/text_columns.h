@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace norvel::cli {
+namespace norvel {
 
 // Columns a text takes in a terminal: East Asian wide characters take two.
 int displayWidth(const QString& text);
@@ -11,4 +11,4 @@ int displayWidth(const QString& text);
 // Rows of cells joined into lines whose columns line up, two blanks apart.
 QStringList alignedRows(const QList<QStringList>& rows);
 
-} // namespace norvel::cli
+} // namespace norvel

@@ -1,8 +1,8 @@
-#include "cli/text_columns.h"
+#include "report/text_columns.h"
 
 #include <algorithm>
 
-namespace norvel::cli {
+namespace norvel {
 
 namespace {
 
@@ -46,4 +46,4 @@ QStringList alignedRows(const QList<QStringList>& rows) {
     return lines;
 }
 
-} // namespace norvel::cli
+} // namespace norvel

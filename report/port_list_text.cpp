@@ -1,0 +1,101 @@
+#include "report/port_list_text.h"
+
+#include "core/interface_texts.h"
+#include "link/port_lister.h"
+#include "link/port_map.h"
+#include "link/usb_adapter.h"
+#include "report/text_columns.h"
+
+#include <QTextStream>
+#include <algorithm>
+#include <iterator>
+
+namespace norvel {
+
+namespace {
+
+QString englishText(TextId id) {
+    return QString::fromUtf8(interfaceText(id, kEnglish));
+}
+
+// "Prolific PL2303 USB-Serial Controller, USB 067B:2303, chip PL2303"
+QString adapterText(const UsbAdapter& adapter) {
+    QStringList parts;
+    const QString name = QStringList{adapter.maker, adapter.product}.join(u' ').trimmed();
+    if (!name.isEmpty()) {
+        parts += name;
+    }
+    parts += QStringLiteral("USB %1:%2")
+                 .arg(adapter.vendorId, 4, 16, QLatin1Char('0'))
+                 .arg(adapter.productId, 4, 16, QLatin1Char('0'))
+                 .toUpper();
+    if (adapter.chip != ChipFamily::Unknown) {
+        parts += QStringLiteral("chip %1").arg(chipFamilyName(adapter.chip));
+    }
+    if (adapter.counterfeitProlific) {
+        parts += QStringLiteral("refused by the driver (see below)");
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString detailsOf(const QString& description, const std::optional<UsbAdapter>& adapter) {
+    return adapter ? adapterText(*adapter) : description;
+}
+
+// The serial devices no port number stands for, such as a fifth USB cable.
+std::vector<SystemPort> unnumbered(const std::vector<SystemPort>& present,
+                                   const std::vector<PortInfo>& numbered,
+                                   const PortLister& lister) {
+    std::vector<SystemPort> ports;
+    std::copy_if(
+        present.begin(), present.end(), std::back_inserter(ports), [&](const SystemPort& port) {
+            return std::none_of(numbered.begin(), numbered.end(), [&](const PortInfo& info) {
+                return lister.systemName(info.device) == port.device;
+            });
+        });
+    return ports;
+}
+
+// What helps with the adapters Windows refuses, once for all of them.
+bool anyRefusedProlific(const std::vector<SystemPort>& present) {
+    return std::any_of(present.begin(), present.end(), [](const SystemPort& port) {
+        return port.adapter && port.adapter->counterfeitProlific;
+    });
+}
+
+} // namespace
+
+QString portListText(const PortMap& map, const PortLister& lister) {
+    QString text;
+    const std::vector<PortInfo> numbered = listPorts(map, lister);
+    const std::vector<SystemPort> present = lister.presentPorts();
+    QList<QStringList> rows = {{"PORT", "DEVICE", "PRESENT", "ADAPTER"}};
+    for (const PortInfo& port : numbered) {
+        rows += QStringList{QStringLiteral("COM%1").arg(port.number), port.device,
+                            port.exists ? QStringLiteral("present") : QStringLiteral("-"),
+                            detailsOf(port.description, port.adapter)};
+    }
+    const std::vector<SystemPort> others = unnumbered(present, numbered, lister);
+    for (const SystemPort& port : others) {
+        rows += QStringList{QStringLiteral("none"), port.device, QStringLiteral("present"),
+                            detailsOf(port.description, port.adapter)};
+    }
+    QTextStream out(&text);
+    for (const QString& row : alignedRows(rows)) {
+        out << row.trimmed() << '\n';
+    }
+    for (const SystemPort& port : others) {
+        out << '\n'
+            << englishText(TextId::gstrPortNotMapped).arg(port.device)
+            << QStringLiteral(" A key COMn=%1 in the section [Ports] of Config_Ravel.ini gives it "
+                              "the number n.")
+                   .arg(port.device)
+            << '\n';
+    }
+    if (anyRefusedProlific(present)) {
+        out << '\n' << englishText(TextId::gstrPortCounterfeitProlific) << '\n';
+    }
+    return text;
+}
+
+} // namespace norvel
