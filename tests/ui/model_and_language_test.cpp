@@ -1,7 +1,7 @@
 #include "core/channel_table.h"
 #include "core/image_decoder.h"
 #include "core/radio_image.h"
-#include "ui/programming_loader.h"
+#include "ui/document/programming_loader.h"
 #include "ui_fixture.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "core/csv_text.h"
 #include "core/difference_texts.h"
 #include "core/interface_texts.h"
-#include "ui/fonts.h"
-#include "ui/ui_text.h"
-#include "ui/widget_helpers.h"
+#include "ui/window/fonts.h"
+#include "ui/window/ui_text.h"
+#include "ui/window/widget_helpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "ui/dialogs/frm_import_report.h"
 
 #include "core/csv_import_summary.h"
-#include "ui/fonts.h"
-#include "ui/ui_text.h"
-#include "ui/widget_helpers.h"
+#include "ui/window/fonts.h"
+#include "ui/window/ui_text.h"
+#include "ui/window/widget_helpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/frm_sel_lang.h"
 
-#include "ui/fonts.h"
-#include "ui/widget_helpers.h"
+#include "ui/window/fonts.h"
+#include "ui/window/widget_helpers.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "ui/print/window_sheet.h"
 
 #include "core/programming_texts.h"
-#include "ui/frm_main.h"
+#include "ui/window/frm_main.h"
 
 #include <QDate>
 #include <QDir>
@@ -34,8 +34,8 @@ ChannelSheet windowChannelSheet(const frmMain& window) {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         QStringList row{QString::number(channel + 1)};
         for (const Field field : kGridFields)
-            row.append(qt(channelFieldText(programming.channels[channel], field, catalogue.qtdqt,
-                                           language)));
+            row.append(qt(
+                channelFieldText(programming.channels[channel], field, catalogue.qtdqt, language)));
         sheet.channels.append(row);
     }
     sheet.fileName = QDir::toNativeSeparators(window.document().filePath());

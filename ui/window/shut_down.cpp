@@ -1,0 +1,64 @@
+#include "ui/window/shut_down.h"
+
+#include "config/backups.h"
+#include "config/program_folder.h"
+#include "config/user_settings_save.h"
+#include "ui/document/unsaved_work.h"
+#include "ui/editor/channel_editor.h"
+#include "ui/window/frm_main.h"
+#include "ui/window/settings_save_report.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSessionManager>
+
+namespace norvel {
+
+ShutDown::ShutDown(frmMain& window, const UnsavedWork& unsaved, QString programFolder,
+                   SettingsSaveReport& settingsReport, std::function<void()> endProgram)
+    : window_(window), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+      configFile_(programPath(programFolder_, gstrConfigFile)), settingsReport_(settingsReport),
+      endProgram_(std::move(endProgram)) {
+    window_.installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ShutDown::commitData);
+}
+
+void ShutDown::mnuExit_Click() {
+    if (confirmExit())
+        endProgram_();
+}
+
+// Whatever file is open, the working file is what the next start finds as "Path".
+bool ShutDown::confirmExit() {
+    if (!window_.messages().ask(TextId::gstrMsgExit, PromptIcon::Question))
+        return false;
+    settingsReport_.saved(writeExitSettings(
+        configFile_, programPath(programFolder_, gstrTempDataFile), window_.editor().freEqual()));
+    if (unsaved_.keepBackupIfChanged(programFolder_))
+        return true;
+    const QString folder = QDir::toNativeSeparators(backupsFolder(programFolder_));
+    return !window_.messages().ask(
+        window_.messages().text(TextId::gstrMsgUnsavedNotKept).arg(folder),
+        PromptIcon::Exclamation);
+}
+
+bool ShutDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Close && !confirmExit()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The session ends without closing the window first; without leave to ask, nothing is
+// stored and the session goes on ending.
+void ShutDown::commitData(QSessionManager& manager) {
+    if (!manager.allowsInteraction())
+        return;
+    if (!confirmExit())
+        manager.cancel();
+    manager.release();
+}
+
+} // namespace norvel
