@@ -170,8 +170,8 @@ void UiWindow::start() {
     QObject::connect(&window_->status(), &StatusPanels::noticeChanged,
                      [notices = notices_](const QString& text) { notices->append(text); });
     window_->setSettingsStore(std::make_unique<CountingSettingsStore>(
-        saves_,
-        std::make_unique<SettingsFileStore>(*window_, configFile(), shell_->settingsReport())));
+        saves_, std::make_unique<SettingsFileStore>(window_->settings(), window_->document(),
+                                                    configFile(), shell_->settingsReport())));
     shell_->startUp();
     window_->show();
     QApplication::setActiveWindow(window_.get());

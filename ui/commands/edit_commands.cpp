@@ -3,7 +3,9 @@
 #include "ui/commands/system_clipboard.h"
 #include "ui/editor/channel_editor.h"
 #include "ui/grid/channel_grid_widget.h"
-#include "ui/window/frm_main.h"
+#include "ui/window/command_bars.h"
+#include "ui/window/messenger.h"
+#include "ui/window/window_settings.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,20 +32,23 @@ StepName countedStep(TextId many, TextId one, std::size_t count) {
 
 } // namespace
 
-EditCommands::EditCommands(frmMain& window) : window_(window) {
-    CommandBars& bars = window_.commandBars();
+EditCommands::EditCommands(ProgrammingDocument& document, const WindowSettings& settings,
+                           Messenger& messages, CommandBars& bars, ChannelGridWidget& grid,
+                           QMenu& gridMenu, const ChannelEditor& editor)
+    : document_(document), settings_(settings), messages_(messages), bars_(bars), grid_(grid),
+      editor_(editor) {
     for (Command command : kGridCommands) {
-        QAction* action = bars.action(command);
+        QAction* action = bars_.action(command);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        window_.channelGrid().addAction(action);
+        grid_.addAction(action);
     }
-    addToGridMenu();
+    addToGridMenu(gridMenu);
     connectCommands();
     enableCommands();
 }
 
 void EditCommands::connectCommands() {
-    CommandBars& bars = window_.commandBars();
+    CommandBars& bars = bars_;
     QObject* context = this;
     bars.onCommand(Command::Undo, context, [this] { mnuUndo_Click(); });
     bars.onCommand(Command::Redo, context, [this] { mnuRedo_Click(); });
@@ -57,47 +62,42 @@ void EditCommands::connectCommands() {
     bars.onCommand(Command::Insert, context, [this] { mnuInsert_Click(); });
     bars.onCommand(Command::DeleteShift, context, [this] { mnuDeleteShift_Click(); });
 
-    ChannelGridWidget& grid = window_.channelGrid();
-    connect(&grid, &ChannelGridWidget::rowsDropped, this, &EditCommands::dropRows);
-    connect(&grid, &ChannelGridWidget::selectionChanged, this, &EditCommands::enableCommands);
-    QUndoStack& history = window_.document().history();
+    connect(&grid_, &ChannelGridWidget::rowsDropped, this, &EditCommands::dropRows);
+    connect(&grid_, &ChannelGridWidget::selectionChanged, this, &EditCommands::enableCommands);
+    QUndoStack& history = document_.history();
     connect(&history, &QUndoStack::indexChanged, this, &EditCommands::retextHistory);
     connect(&history, &QUndoStack::indexChanged, this, &EditCommands::enableCommands);
-    connect(&window_, &frmMain::textsApplied, this, &EditCommands::retextHistory);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &EditCommands::enableCommands);
 }
 
 // The grid's menu keeps its delete commands first and offers the editing commands below.
-void EditCommands::addToGridMenu() {
-    QMenu& menu = window_.gridMenu();
+void EditCommands::addToGridMenu(QMenu& menu) {
     menu.addSeparator()->setObjectName(QStringLiteral("ListSeparator07"));
     for (Command command : kGridMenuCommands) {
-        menu.addAction(window_.commandBars().action(command));
+        menu.addAction(bars_.action(command));
         if (command == Command::Redo || command == Command::Delete || command == Command::SelectAll)
             menu.addSeparator();
     }
 }
 
 void EditCommands::retextHistory() {
-    const Messenger& messages = window_.messages();
-    const QUndoStack& history = window_.document().history();
+    const QUndoStack& history = document_.history();
     const auto withStep = [](const QString& command, const QString& step) {
         return step.isEmpty() ? command : command + QLatin1Char(' ') + step;
     };
-    CommandBars& bars = window_.commandBars();
-    bars.action(Command::Undo)
-        ->setText(withStep(messages.text(TextId::gstrMnuUndo), history.undoText()));
-    bars.action(Command::Redo)
-        ->setText(withStep(messages.text(TextId::gstrMnuRedo), history.redoText()));
+    bars_.action(Command::Undo)
+        ->setText(withStep(messages_.text(TextId::gstrMnuUndo), history.undoText()));
+    bars_.action(Command::Redo)
+        ->setText(withStep(messages_.text(TextId::gstrMnuRedo), history.redoText()));
 }
 
 void EditCommands::enableCommands() {
-    CommandBars& bars = window_.commandBars();
-    const QUndoStack& history = window_.document().history();
+    CommandBars& bars = bars_;
+    const QUndoStack& history = document_.history();
     bars.action(Command::Undo)->setEnabled(history.canUndo());
     bars.action(Command::Redo)->setEnabled(history.canRedo());
-    const bool selected = !window_.channelGrid().selectedRows().empty();
+    const bool selected = !grid_.selectedRows().empty();
     for (Command command : {Command::Cut, Command::Copy, Command::Delete, Command::MoveUp,
                             Command::MoveDown, Command::DeleteShift})
         bars.action(command)->setEnabled(selected);
@@ -105,60 +105,60 @@ void EditCommands::enableCommands() {
 }
 
 ChannelRows EditCommands::targetRows() const {
-    const ChannelRows& selected = window_.channelGrid().selectedRows();
+    const ChannelRows& selected = grid_.selectedRows();
     if (!selected.empty())
         return selected;
-    const int current = window_.editor().currentChannel();
+    const int current = editor_.currentChannel();
     return current < 0 ? ChannelRows{} : ChannelRows{current};
 }
 
 void EditCommands::changeChannels(const StepName& name, const ChannelTable& channels,
                                   const ChannelRows& selection) {
-    Programming after = window_.document().programming();
+    Programming after = document_.programming();
     after.channels = channels;
-    window_.document().change(name, after);
-    window_.channelGrid().setSelectedRows(selection);
+    document_.change(name, after);
+    grid_.setSelectedRows(selection);
 }
 
 void EditCommands::clearRows(const ChannelRows& rows, TextId many, TextId one) {
     changeChannels(countedStep(many, one, rows.size()),
-                   clearChannels(window_.document().programming().channels, rows), rows);
+                   clearChannels(document_.programming().channels, rows), rows);
 }
 
 void EditCommands::mnuUndo_Click() {
-    window_.document().history().undo();
+    document_.history().undo();
 }
 
 void EditCommands::mnuRedo_Click() {
-    window_.document().history().redo();
+    document_.history().redo();
 }
 
 void EditCommands::mnuCopy_Click() {
     const ChannelRows rows = targetRows();
     if (!rows.empty())
-        copyChannels(window_, rows);
+        copyChannels(document_.programming(), settings_, rows);
 }
 
 void EditCommands::mnuCut_Click() {
     const ChannelRows rows = targetRows();
     if (rows.empty())
         return;
-    copyChannels(window_, rows);
+    copyChannels(document_.programming(), settings_, rows);
     clearRows(rows, TextId::gstrStepCut, TextId::gstrStepCutOne);
 }
 
 void EditCommands::mnuPaste_Click() {
     const ChannelRows rows = targetRows();
     const int first = rows.empty() ? 0 : rows.front();
-    const std::optional<std::vector<ChannelRow>> pasted = channelsToPaste(window_, first);
+    const std::optional<std::vector<ChannelRow>> pasted =
+        channelsToPaste(document_.programming(), settings_, messages_, first);
     if (!pasted)
         return;
     ChannelRows placed;
     for (std::size_t index = 0; index < pasted->size(); ++index)
         placed.push_back(first + static_cast<int>(index));
     changeChannels(countedStep(TextId::gstrStepPaste, TextId::gstrStepPasteOne, pasted->size()),
-                   placeChannels(window_.document().programming().channels, first, *pasted),
-                   placed);
+                   placeChannels(document_.programming().channels, first, *pasted), placed);
 }
 
 void EditCommands::mnuDelete_Click() {
@@ -169,21 +169,20 @@ void EditCommands::mnuDelete_Click() {
 }
 
 void EditCommands::mnuSelectAll_Click() {
-    window_.channelGrid().selectAll();
+    grid_.selectAll();
 }
 
 void EditCommands::moveBy(int step) {
     const ChannelRows rows = targetRows();
-    const MovedChannels moved = moveChannels(window_.document().programming().channels, rows, step);
+    const MovedChannels moved = moveChannels(document_.programming().channels, rows, step);
     const TextId many = step < 0 ? TextId::gstrStepMoveUp : TextId::gstrStepMoveDown;
     const TextId one = step < 0 ? TextId::gstrStepMoveUpOne : TextId::gstrStepMoveDownOne;
     changeChannels(countedStep(many, one, rows.size()), moved.channels, moved.rows);
 }
 
 void EditCommands::dropRows(int target) {
-    const ChannelRows rows = window_.channelGrid().selectedRows();
-    const MovedChannels moved =
-        moveChannelsTo(window_.document().programming().channels, rows, target);
+    const ChannelRows rows = grid_.selectedRows();
+    const MovedChannels moved = moveChannelsTo(document_.programming().channels, rows, target);
     changeChannels(countedStep(TextId::gstrStepMove, TextId::gstrStepMoveOne, rows.size()),
                    moved.channels, moved.rows);
 }
@@ -193,9 +192,9 @@ void EditCommands::mnuInsert_Click() {
     const ChannelRows rows = targetRows();
     if (rows.empty())
         return;
-    const ChannelTable& channels = window_.document().programming().channels;
+    const ChannelTable& channels = document_.programming().channels;
     if (isChannelInUse(channels[kChannelCount - 1]) &&
-        !window_.messages().ask(TextId::gstrMsgInsertLast, PromptIcon::Question))
+        !messages_.ask(TextId::gstrMsgInsertLast, PromptIcon::Question))
         return;
     const int at = rows.front();
     changeChannels({TextId::gstrStepInsert, at + 1}, insertEmptyChannel(channels, at), {at});
@@ -207,7 +206,7 @@ void EditCommands::mnuDeleteShift_Click() {
         return;
     changeChannels(
         countedStep(TextId::gstrStepDeleteShift, TextId::gstrStepDeleteShiftOne, rows.size()),
-        deleteChannelsClosingGap(window_.document().programming().channels, rows), {rows.front()});
+        deleteChannelsClosingGap(document_.programming().channels, rows), {rows.front()});
 }
 
 } // namespace norvel

@@ -6,9 +6,15 @@
 
 #include <QObject>
 
+class QMenu;
+
 namespace norvel {
 
-class frmMain;
+class ChannelEditor;
+class ChannelGridWidget;
+class CommandBars;
+class Messenger;
+struct WindowSettings;
 
 // The Edit menu and the grid's menu: undo and redo, the clipboard, and moving, inserting
 // and deleting the channels selected in the grid. Each command is one step of the history.
@@ -16,7 +22,10 @@ class EditCommands : public QObject {
     Q_OBJECT
 
   public:
-    explicit EditCommands(frmMain& window);
+    // The grid's commands also go on the grid's own menu, `gridMenu`.
+    EditCommands(ProgrammingDocument& document, const WindowSettings& settings, Messenger& messages,
+                 CommandBars& bars, ChannelGridWidget& grid, QMenu& gridMenu,
+                 const ChannelEditor& editor);
 
     void mnuUndo_Click();
     void mnuRedo_Click();
@@ -31,11 +40,12 @@ class EditCommands : public QObject {
     void mnuDeleteShift_Click();
     // Dragged rows dropped before row `target`.
     void dropRows(int target);
+    // Names the step Undo and Redo would take, in the language of the interface.
+    void retextHistory();
 
   private:
     void connectCommands();
-    void addToGridMenu();
-    void retextHistory();
+    void addToGridMenu(QMenu& gridMenu);
     void enableCommands();
     void moveBy(int step);
     // The selected rows, or the channel being edited when none is selected.
@@ -45,7 +55,12 @@ class EditCommands : public QObject {
     // Empties `rows` as one step named by `many` or `one`.
     void clearRows(const ChannelRows& rows, TextId many, TextId one);
 
-    frmMain& window_;
+    ProgrammingDocument& document_;
+    const WindowSettings& settings_;
+    Messenger& messages_;
+    CommandBars& bars_;
+    ChannelGridWidget& grid_;
+    const ChannelEditor& editor_;
 };
 
 } // namespace norvel

@@ -2,15 +2,24 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace norvel {
 
+class DialogRunner;
 class FileChooser;
-class frmMain;
+class Messenger;
+class ProgrammingComparison;
+class ProgrammingDocument;
+struct WindowSettings;
 
 // Import and Export of channel lists, and the comparison with a data file.
 class ExchangeCommands {
   public:
-    ExchangeCommands(frmMain& window, FileChooser& chooser, QString programFolder);
+    ExchangeCommands(ProgrammingDocument& document, const WindowSettings& settings,
+                     Messenger& messages, DialogRunner& dialogs, QWidget* dialogParent,
+                     ProgrammingComparison& comparison, FileChooser& chooser,
+                     QString programFolder);
 
     void mnuImport_Click();
     void mnuExport_Click();
@@ -19,7 +28,12 @@ class ExchangeCommands {
   private:
     QString startFolder() const;
 
-    frmMain& window_;
+    ProgrammingDocument& document_;
+    const WindowSettings& settings_;
+    Messenger& messages_;
+    DialogRunner& dialogs_;
+    QWidget* dialogParent_;
+    ProgrammingComparison& comparison_;
     FileChooser& chooser_;
     QString programFolder_;
 };

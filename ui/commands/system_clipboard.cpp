@@ -1,7 +1,8 @@
 #include "ui/commands/system_clipboard.h"
 
 #include "core/channel_clipboard.h"
-#include "ui/window/frm_main.h"
+#include "ui/window/messenger.h"
+#include "ui/window/window_settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,9 +18,9 @@ QByteArray bytesOf(const std::string& text) {
 }
 
 // What a paste must pass: the checks of typed input, under the settings in force.
-std::optional<PasteContext> pasteContext(const frmMain& window, int first) {
-    const WindowSettings& settings = window.settings();
-    const RadioModel* model = settings.model(window.document().programming().model);
+std::optional<PasteContext> pasteContext(const Programming& programming,
+                                         const WindowSettings& settings, int first) {
+    const RadioModel* model = settings.model(programming.model);
     if (!model)
         return std::nullopt;
     return PasteContext{settings.catalogue.qtdqt, *model, first, settings.language,
@@ -28,29 +29,32 @@ std::optional<PasteContext> pasteContext(const frmMain& window, int first) {
 
 } // namespace
 
-void copyChannels(const frmMain& window, const ChannelRows& rows) {
+void copyChannels(const Programming& programming, const WindowSettings& settings,
+                  const ChannelRows& rows) {
     std::vector<ChannelRow> copied;
     for (int channel : rows)
-        copied.push_back(window.document().programming().channels[channel]);
+        copied.push_back(programming.channels[channel]);
     auto* data = new QMimeData;
     data->setData(kMimeType, bytesOf(channelsAsMime(copied)));
     data->setText(QString::fromStdString(
-        channelsAsText(copied, window.settings().catalogue.qtdqt, window.settings().language)));
+        channelsAsText(copied, settings.catalogue.qtdqt, settings.language)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::optional<std::vector<ChannelRow>> channelsToPaste(frmMain& window, int first) {
+std::optional<std::vector<ChannelRow>> channelsToPaste(const Programming& programming,
+                                                       const WindowSettings& settings,
+                                                       Messenger& messages, int first) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const std::optional<PasteContext> context = pasteContext(window, first);
+    const std::optional<PasteContext> context = pasteContext(programming, settings, first);
     if (!data || !context)
         return std::nullopt;
     const PasteResult result = data->hasFormat(kMimeType)
                                    ? pasteFromMime(data->data(kMimeType).toStdString(), *context)
                                    : pasteFromText(data->text().toStdString(), *context);
     if (!result.ok()) {
-        window.messages().inform(QString::fromStdString(pasteFailureMessage(
-                                     result.failures, window.settings().language)),
-                                 PromptIcon::Exclamation);
+        messages.inform(
+            QString::fromStdString(pasteFailureMessage(result.failures, settings.language)),
+            PromptIcon::Exclamation);
         return std::nullopt;
     }
     return result.rows;

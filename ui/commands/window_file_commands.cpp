@@ -7,7 +7,9 @@
 #include "ui/document/unsaved_work.h"
 #include "ui/editor/channel_editor.h"
 #include "ui/seams/file_chooser.h"
-#include "ui/window/frm_main.h"
+#include "ui/seams/settings_store.h"
+#include "ui/window/messenger.h"
+#include "ui/window/window_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,32 +29,36 @@ bool isUnusableSavePath(const QString& path) {
 
 } // namespace
 
-WindowFileCommands::WindowFileCommands(frmMain& window, FileChooser& chooser, UnsavedWork& unsaved,
+WindowFileCommands::WindowFileCommands(ProgrammingDocument& document,
+                                       const WindowSettings& settings, Messenger& messages,
+                                       SettingsStore& store, ChannelEditor& editor,
+                                       CommandBars& bars, ProgrammingLoader& loader,
+                                       FileChooser& chooser, UnsavedWork& unsaved,
                                        QString programFolder)
-    : window_(window), chooser_(chooser), unsaved_(unsaved),
-      programFolder_(std::move(programFolder)), recent_(window.commandBars()) {}
+    : document_(document), settings_(settings), messages_(messages), store_(store), editor_(editor),
+      loader_(loader), chooser_(chooser), unsaved_(unsaved),
+      programFolder_(std::move(programFolder)), recent_(bars) {}
 
 QString WindowFileCommands::workingFilePath() const {
     return programPath(programFolder_, gstrTempDataFile);
 }
 
 QString WindowFileCommands::dialogStartPath() const {
-    return dialogStartFolder(window_.document().filePath(), programFolder_);
+    return dialogStartFolder(document_.filePath(), programFolder_);
 }
 
 void WindowFileCommands::NewFile() {
-    if (!window_.messages().ask(TextId::gstrMsgNewFile, PromptIcon::Question))
+    if (!messages_.ask(TextId::gstrMsgNewFile, PromptIcon::Question))
         return;
-    Programming fresh = window_.document().programming();
-    DefaultParameter(fresh.settings, window_.settings().defaults);
+    Programming fresh = document_.programming();
+    DefaultParameter(fresh.settings, settings_.defaults);
     fresh.channels = emptyChannelTable();
-    window_.document().replace({TextId::gstrStepNew}, fresh, workingFilePath());
-    window_.editor().selectChannel(0);
-    window_.editor().clearFrequencyBoxes();
-    window_.editor().focusReceiveBox();
+    document_.replace({TextId::gstrStepNew}, fresh, workingFilePath());
+    editor_.selectChannel(0);
+    editor_.clearFrequencyBoxes();
+    editor_.focusReceiveBox();
     unsaved_.markKept();
-    window_.showFilePath();
-    window_.saveSettings();
+    store_.saveSettings();
 }
 
 void WindowFileCommands::OpenFile() {
@@ -64,32 +70,29 @@ void WindowFileCommands::OpenFile() {
 void WindowFileCommands::openPath(const QString& path) {
     if (!showFile(path, PromptIcon::Critical))
         return;
-    window_.editor().ChannelEdit();
-    window_.showFilePath();
+    editor_.ChannelEdit();
     recent_.NowFileDir(path);
-    window_.saveSettings();
-    window_.editor().focusConfirmButton();
+    store_.saveSettings();
+    editor_.focusConfirmButton();
 }
 
 void WindowFileCommands::mnuRecentFile_Click(int index) {
     const QString path = recent_.path(index);
     if (!showFile(path, PromptIcon::Exclamation))
         return;
-    window_.saveSettings();
-    window_.showFilePath();
+    store_.saveSettings();
 }
 
 void WindowFileCommands::SaveFile() {
-    if (!window_.messages().ask(TextId::gstrMsgSave, PromptIcon::Question))
+    if (!messages_.ask(TextId::gstrMsgSave, PromptIcon::Question))
         return;
-    QString path = window_.document().filePath();
+    QString path = document_.filePath();
     if (path.isEmpty() || path == QStringLiteral(" "))
         path = workingFilePath();
     if (!writeImage(path))
         return;
-    window_.document().setFilePath(path);
-    window_.showFilePath();
-    window_.saveSettings();
+    document_.setFilePath(path);
+    store_.saveSettings();
 }
 
 void WindowFileCommands::SaveAsFile() {
@@ -98,33 +101,31 @@ void WindowFileCommands::SaveAsFile() {
     if (path.isEmpty())
         return;
     if (isUnusableSavePath(path)) {
-        window_.messages().inform(TextId::gstrMsgSaveFail, PromptIcon::Critical);
+        messages_.inform(TextId::gstrMsgSaveFail, PromptIcon::Critical);
         return;
     }
     if (!writeImage(path))
         return;
-    window_.document().setFilePath(path);
-    window_.showFilePath();
-    window_.saveSettings();
+    document_.setFilePath(path);
+    store_.saveSettings();
 }
 
 // A missing or short file is refused whole: nothing is created and nothing changes.
 bool WindowFileCommands::showFile(const QString& path, PromptIcon failureIcon) {
     RadioImage image;
     if (readDataFile(filesystemPath(path), image) != DataFileError::None) {
-        window_.messages().inform(TextId::gstrMsgFileType, failureIcon);
+        messages_.inform(TextId::gstrMsgFileType, failureIcon);
         return false;
     }
-    SoftDisplay(window_, image, {TextId::gstrStepOpen}, path);
+    loader_.SoftDisplay(image, {TextId::gstrStepOpen}, path);
     unsaved_.markKept();
     return true;
 }
 
 std::optional<RadioImage> WindowFileCommands::encodeImage() {
-    const EncodeResult encoded =
-        SetConvert(window_.document().programming(), window_.settings().catalogue);
+    const EncodeResult encoded = SetConvert(document_.programming(), settings_.catalogue);
     if (!encoded.image)
-        window_.messages().inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
+        messages_.inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
     return encoded.image;
 }
 
@@ -134,7 +135,7 @@ bool WindowFileCommands::writeImage(const QString& path) {
     if (!image)
         return false;
     if (writeDataFile(filesystemPath(path), *image) != DataFileError::None) {
-        window_.messages().inform(TextId::gstrMsgSaveFail, PromptIcon::Critical);
+        messages_.inform(TextId::gstrMsgSaveFail, PromptIcon::Critical);
         return false;
     }
     unsaved_.markKept();

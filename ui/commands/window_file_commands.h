@@ -9,15 +9,23 @@
 
 namespace norvel {
 
+class ChannelEditor;
+class CommandBars;
 class FileChooser;
+class Messenger;
+class ProgrammingDocument;
+class ProgrammingLoader;
+class SettingsStore;
 class UnsavedWork;
-class frmMain;
+struct WindowSettings;
 
 // New, Open, Save, Save As and the recent-file entries of the File menu.
 class WindowFileCommands {
   public:
-    WindowFileCommands(frmMain& window, FileChooser& chooser, UnsavedWork& unsaved,
-                       QString programFolder);
+    WindowFileCommands(ProgrammingDocument& document, const WindowSettings& settings,
+                       Messenger& messages, SettingsStore& store, ChannelEditor& editor,
+                       CommandBars& bars, ProgrammingLoader& loader, FileChooser& chooser,
+                       UnsavedWork& unsaved, QString programFolder);
 
     void NewFile();
     void OpenFile();
@@ -37,7 +45,12 @@ class WindowFileCommands {
     std::optional<RadioImage> encodeImage();
     bool writeImage(const QString& path);
 
-    frmMain& window_;
+    ProgrammingDocument& document_;
+    const WindowSettings& settings_;
+    Messenger& messages_;
+    SettingsStore& store_;
+    ChannelEditor& editor_;
+    ProgrammingLoader& loader_;
     FileChooser& chooser_;
     UnsavedWork& unsaved_;
     QString programFolder_;

@@ -4,12 +4,17 @@
 #include "config/program_folder.h"
 #include "link/radio_session.h"
 #include "link/trace_file.h"
-#include "ui/commands/compare_programmings.h"
+#include "ui/commands/programming_comparison.h"
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_tool_com.h"
+#include "ui/document/programming_document.h"
 #include "ui/document/programming_loader.h"
 #include "ui/document/unsaved_work.h"
-#include "ui/window/frm_main.h"
+#include "ui/seams/dialog_runner.h"
+#include "ui/seams/settings_store.h"
+#include "ui/window/messenger.h"
+#include "ui/window/status_panels.h"
+#include "ui/window/window_settings.h"
 
 #include <QFile>
 #include <algorithm>
@@ -31,10 +36,15 @@ void touchFile(const QString& path) {
 
 } // namespace
 
-WindowRadioCommands::WindowRadioCommands(frmMain& window, SerialLine& line, UnsavedWork& unsaved,
-                                         QString programFolder)
-    : window_(window), lines_(line), line_(lines_), unsaved_(unsaved),
-      programFolder_(std::move(programFolder)),
+WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSettings& settings,
+                                         Messenger& messages, SettingsStore& store,
+                                         StatusPanels& status, DialogRunner& dialogs,
+                                         QWidget* dialogParent, ProgrammingLoader& loader,
+                                         ProgrammingComparison& comparison, SerialLine& line,
+                                         UnsavedWork& unsaved, QString programFolder)
+    : document_(document), settings_(settings), messages_(messages), store_(store), status_(status),
+      dialogs_(dialogs), dialogParent_(dialogParent), loader_(loader), comparison_(comparison),
+      lines_(line), line_(lines_), unsaved_(unsaved), programFolder_(std::move(programFolder)),
       configFile_(programPath(programFolder_, gstrConfigFile)) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
@@ -51,7 +61,7 @@ PortMap WindowRadioCommands::portMap() const {
 int WindowRadioCommands::useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line) {
     lines_.attach(device, std::move(line));
     const std::vector<PortInfo> ports = listPorts(portMap());
-    const int configured = window_.settings().comPort;
+    const int configured = settings_.comPort;
     const bool configuredIsFree = configured >= kFirstPort && configured <= kLastPort &&
                                   !ports[configured - kFirstPort].exists;
     virtualPort_ = kLastPort;
@@ -72,13 +82,12 @@ void WindowRadioCommands::mnuCommunicate_Click() {
 }
 
 void WindowRadioCommands::showPortDialog() {
-    frmToolCom dialog(window_.settings().comPort, window_.settings().language,
-                      window_.settings().colours.full, listPorts(portMap()), virtualPort_,
-                      &window_);
-    window_.dialogRunner().run(dialog);
-    window_.settings().comPort = dialog.comPort();
-    window_.status().setCom(QStringLiteral("COM%1").arg(window_.settings().comPort));
-    window_.saveSettings();
+    frmToolCom dialog(settings_.comPort, settings_.language, settings_.colours.full,
+                      listPorts(portMap()), virtualPort_, dialogParent_);
+    dialogs_.run(dialog);
+    settings_.comPort = dialog.comPort();
+    status_.setCom(QStringLiteral("COM%1").arg(settings_.comPort));
+    store_.saveSettings();
 }
 
 void WindowRadioCommands::mnuCompareRadio_Click() {
@@ -86,17 +95,16 @@ void WindowRadioCommands::mnuCompareRadio_Click() {
     showCommunicationDialog(true);
     comparing_ = false;
     if (const std::optional<RadioImage> image = std::exchange(radioToCompare_, std::nullopt))
-        compareWithWindow(window_, decodeAside(window_, *image),
-                          window_.messages().text(TextId::gstrCmpRadio));
+        comparison_.compareWith(comparison_.decodeAside(*image),
+                                messages_.text(TextId::gstrCmpRadio));
 }
 
 void WindowRadioCommands::showCommunicationDialog(bool readFre) {
     gblnReadFre = readFre;
-    frmCommun dialog(readFre, window_.settings().language, window_.settings().colours.full,
-                     &window_);
+    frmCommun dialog(readFre, settings_.language, settings_.colours.full, dialogParent_);
     connect(&dialog, &frmCommun::cmdRW_Clicked, this, &WindowRadioCommands::cmdRW_Click);
     frmCommun_ = &dialog;
-    window_.dialogRunner().run(dialog);
+    dialogs_.run(dialog);
     frmCommun_ = nullptr;
 }
 
@@ -112,19 +120,18 @@ void WindowRadioCommands::cmdRW_Click() {
 
 // A programming that gives no image is refused before the port is touched.
 void WindowRadioCommands::WriteFre() {
-    const Programming programming = window_.document().programming();
-    if (!SetConvert(programming, window_.settings().catalogue).image) {
-        window_.messages().inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
+    const Programming programming = document_.programming();
+    if (!SetConvert(programming, settings_.catalogue).image) {
+        messages_.inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
         return;
     }
     RadioSession session(line_, *this);
-    const SessionOutcome outcome = session.WriteFre(portMap().device(window_.settings().comPort),
-                                                    programming, window_.settings().catalogue);
+    const SessionOutcome outcome =
+        session.WriteFre(portMap().device(settings_.comPort), programming, settings_.catalogue);
     keepTrace("write", outcome);
     if (outcome == SessionOutcome::Success) {
         startEndTimer();
-        window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
-        window_.showFilePath();
+        status_.setNotice(messages_.text(TextId::gstrCommunOK));
     } else if (outcome == SessionOutcome::CommunicationFailed) {
         failurePath();
     }
@@ -132,9 +139,8 @@ void WindowRadioCommands::WriteFre() {
 
 void WindowRadioCommands::ReadFre() {
     RadioSession session(line_, *this);
-    const SessionOutcome outcome =
-        session.ReadFre(portMap().device(window_.settings().comPort),
-                        window_.document().programming(), window_.settings().catalogue);
+    const SessionOutcome outcome = session.ReadFre(portMap().device(settings_.comPort),
+                                                   document_.programming(), settings_.catalogue);
     keepTrace("read", outcome);
     if (outcome == SessionOutcome::Success && comparing_)
         afterCompareRead(session.image());
@@ -147,16 +153,15 @@ void WindowRadioCommands::ReadFre() {
 void WindowRadioCommands::afterRead(const RadioImage& image) {
     const bool backedUp = keepReadBackup(image);
     startEndTimer();
-    QString path = window_.document().filePath();
+    QString path = document_.filePath();
     if (path.isEmpty())
         path = programPath(programFolder_, gstrTempDataFile);
     // A working file that cannot be made must not cost the data just read.
     touchFile(path);
-    SoftDisplay(window_, image, {TextId::gstrStepRead}, path);
+    loader_.SoftDisplay(image, {TextId::gstrStepRead}, path);
     unsaved_.markKept();
     tellReadDone(backedUp);
-    window_.showFilePath();
-    window_.saveSettings();
+    store_.saveSettings();
 }
 
 // The window's programming stays as it is; the comparison follows once the dialog is closed.
@@ -169,8 +174,8 @@ void WindowRadioCommands::afterCompareRead(const RadioImage& image) {
 
 // A read whose backup could not be kept says so where a read says it is done.
 void WindowRadioCommands::tellReadDone(bool backedUp) {
-    window_.status().setNotice(
-        window_.messages().text(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
+    status_.setNotice(
+        messages_.text(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
 }
 
 bool WindowRadioCommands::keepReadBackup(const RadioImage& image) {
@@ -187,12 +192,10 @@ void WindowRadioCommands::keepTrace(const char* activity, SessionOutcome outcome
 
 // The dialog stays open at 0, so the user may press its button again.
 void WindowRadioCommands::failurePath() {
-    window_.messages().inform(TextId::gstrMsgCommunErr, PromptIcon::Exclamation);
+    messages_.inform(TextId::gstrMsgCommunErr, PromptIcon::Exclamation);
     if (frmCommun_)
         frmCommun_->setProgress(0);
-    if (!gblnReadFre && !window_.document().filePath().isEmpty())
-        window_.showFilePath();
-    window_.status().setNotice(window_.messages().text(TextId::gstrCommunFail));
+    status_.setNotice(messages_.text(TextId::gstrCommunFail));
     startEndTimer();
 }
 
@@ -205,21 +208,21 @@ void WindowRadioCommands::tmrCommunEnd_Timer() {
     ++gintCommunEndCnt;
     if (gintCommunEndCnt > 1) {
         tmrCommunEnd.stop();
-        window_.status().setNotice(QString());
-        window_.status().setNotice(window_.messages().text(TextId::gstrReady));
+        status_.setNotice(QString());
+        status_.setNotice(messages_.text(TextId::gstrReady));
     }
 }
 
 void WindowRadioCommands::portNotSet() {
-    window_.messages().inform(TextId::gstrMsgSetPort, PromptIcon::Exclamation);
+    messages_.inform(TextId::gstrMsgSetPort, PromptIcon::Exclamation);
 }
 
 // The user picks another port at once; the session then ends without a message of its own.
 void WindowRadioCommands::portOpenFailed(const PortOpenFailure& failure) {
-    QString message = window_.messages().text(TextId::gstrMsgPortFail);
+    QString message = messages_.text(TextId::gstrMsgPortFail);
     if (failure.reason == LineError::PermissionDenied)
-        message += QStringLiteral("\n\n") + window_.messages().text(TextId::gstrMsgPortPermission);
-    window_.messages().inform(message, PromptIcon::Critical);
+        message += QStringLiteral("\n\n") + messages_.text(TextId::gstrMsgPortPermission);
+    messages_.inform(message, PromptIcon::Critical);
     if (frmCommun_)
         frmCommun_->reject();
     showPortDialog();
@@ -236,7 +239,7 @@ void WindowRadioCommands::PercentShow(int framed, int total) {
     frmCommun_->setProgress(framed);
     const double ratio = double(framed + 1) / total;
     if (ratio >= 1) {
-        window_.status().setNotice(window_.messages().text(TextId::gstrCommunOK));
+        status_.setNotice(messages_.text(TextId::gstrCommunOK));
         gintPercentShown = 0;
         frmCommun_->accept();
         return;
@@ -244,12 +247,12 @@ void WindowRadioCommands::PercentShow(int framed, int total) {
     const int percent = int(std::lround(ratio * 100));
     const int tens = percent / 10 * 10;
     const QString communicating =
-        window_.messages().text(TextId::gstrCommunicating) + QStringLiteral("    ");
+        messages_.text(TextId::gstrCommunicating) + QStringLiteral("    ");
     if (tens == 0) {
-        window_.status().setNotice(communicating);
+        status_.setNotice(communicating);
         gintPercentShown = 0;
     } else if (tens != gintPercentShown) {
-        window_.status().setNotice(communicating);
+        status_.setNotice(communicating);
         gintPercentShown = tens;
     }
 }

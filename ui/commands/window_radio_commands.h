@@ -9,14 +9,23 @@
 
 #include <QObject>
 #include <QTimer>
+
+class QWidget;
 #include <optional>
 
 namespace norvel {
 
+class DialogRunner;
+class Messenger;
+class ProgrammingComparison;
+class ProgrammingDocument;
+class ProgrammingLoader;
 class SerialLine;
+class SettingsStore;
+class StatusPanels;
 class UnsavedWork;
 class frmCommun;
-class frmMain;
+struct WindowSettings;
 
 // Read, Write and the port command: the communication and port dialogs, the sessions,
 // and what the window shows of them. Every session leaves a trace in the Logs folder and
@@ -25,7 +34,10 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     Q_OBJECT
 
   public:
-    WindowRadioCommands(frmMain& window, SerialLine& line, UnsavedWork& unsaved,
+    WindowRadioCommands(ProgrammingDocument& document, WindowSettings& settings,
+                        Messenger& messages, SettingsStore& store, StatusPanels& status,
+                        DialogRunner& dialogs, QWidget* dialogParent, ProgrammingLoader& loader,
+                        ProgrammingComparison& comparison, SerialLine& line, UnsavedWork& unsaved,
                         QString programFolder);
 
     void mnuReadFre_Click() { showCommunicationDialog(true); }
@@ -64,7 +76,15 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     void progress(int framed, int total) override { PercentShow(framed, total); }
     void PercentShow(int framed, int total);
 
-    frmMain& window_;
+    ProgrammingDocument& document_;
+    WindowSettings& settings_;
+    Messenger& messages_;
+    SettingsStore& store_;
+    StatusPanels& status_;
+    DialogRunner& dialogs_;
+    QWidget* dialogParent_;
+    ProgrammingLoader& loader_;
+    ProgrammingComparison& comparison_;
     SwitchedLine lines_;
     TracedLine line_;
     UnsavedWork& unsaved_;

@@ -2,32 +2,33 @@
 
 #include "core/image_decoder.h"
 #include "ui/editor/channel_editor.h"
-#include "ui/window/frm_main.h"
+#include "ui/seams/settings_store.h"
+#include "ui/window/messenger.h"
+#include "ui/window/window_settings.h"
 
 namespace norvel {
 
-bool SoftDisplay(frmMain& window, const RadioImage& image, const StepName& step,
-                 const QString& filePath) {
-    ProgrammingDocument& document = window.document();
-    const Programming before = document.programming();
-    const DecodeResult result = norvel::SoftDisplay(
-        image, {before, {}}, window.settings().catalogue, window.settings().defaults, GridTexts{});
+bool ProgrammingLoader::SoftDisplay(const RadioImage& image, const StepName& step,
+                                    const QString& filePath) {
+    const Programming before = document_.programming();
+    const DecodeResult result = norvel::SoftDisplay(image, {before, {}}, settings_.catalogue,
+                                                    settings_.defaults, GridTexts{});
     // A model the image names is selected as the program selects one: the editor starts
     // again at channel 1, and the model is stored at once.
     const bool modelChanged = result.programming.model != before.model;
     if (modelChanged)
-        window.editor().clearFrequencyBoxes();
-    document.replace(step, result.programming, filePath);
+        editor_.clearFrequencyBoxes();
+    document_.replace(step, result.programming, filePath);
     if (modelChanged) {
-        window.editor().selectChannel(0);
-        window.saveSettings();
-        window.editor().reformatBoxes();
+        editor_.selectChannel(0);
+        store_.saveSettings();
+        editor_.reformatBoxes();
     }
     if (!result.complete()) {
-        window.messages().inform(TextId::gstrMsgPartialData, PromptIcon::Exclamation);
+        messages_.inform(TextId::gstrMsgPartialData, PromptIcon::Exclamation);
         return false;
     }
-    window.editor().showLoadedProgramming();
+    editor_.showLoadedProgramming();
     return true;
 }
 

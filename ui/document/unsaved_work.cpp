@@ -1,20 +1,20 @@
 #include "ui/document/unsaved_work.h"
 
 #include "config/backups.h"
-#include "ui/window/frm_main.h"
+#include "ui/document/programming_document.h"
+#include "ui/window/window_settings.h"
 
 namespace norvel {
 
 void UnsavedWork::markKept() {
-    window_.document().markSaved();
+    document_.markSaved();
 }
 
 bool UnsavedWork::keepBackupIfChanged(const QString& programFolder) const {
-    const ProgrammingDocument& document = window_.document();
-    if (!document.isModified())
+    if (!document_.isModified())
         return true;
     const std::optional<RadioImage> current =
-        SetConvert(document.programming(), window_.settings().catalogue).image;
+        SetConvert(document_.programming(), settings_.catalogue).image;
     return !current || keepBackup(*current, BackupKind::Unsaved, programFolder).has_value();
 }
 

@@ -4,13 +4,15 @@
 
 namespace norvel {
 
-class frmMain;
+class ProgrammingDocument;
+struct WindowSettings;
 
 // Keeps a backup of work that leaving would otherwise lose. Nothing of it shows in the
 // window.
 class UnsavedWork {
   public:
-    explicit UnsavedWork(frmMain& window) : window_(window) {}
+    UnsavedWork(ProgrammingDocument& document, const WindowSettings& settings)
+        : document_(document), settings_(settings) {}
 
     // The programming in the window now is safe: in a file, in the radio, or nothing.
     void markKept();
@@ -19,7 +21,8 @@ class UnsavedWork {
     [[nodiscard]] bool keepBackupIfChanged(const QString& programFolder) const;
 
   private:
-    frmMain& window_;
+    ProgrammingDocument& document_;
+    const WindowSettings& settings_;
 };
 
 } // namespace norvel

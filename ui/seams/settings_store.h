@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace norvel {
 
 // Stores the section "Setting" of the configuration file after a saved setting changed.
@@ -9,10 +11,18 @@ class SettingsStore {
     virtual void saveSettings() = 0;
 };
 
-// Until the shell provides the real store, a model change has nowhere to save to.
-class NullSettingsStore : public SettingsStore {
+// The store the window's parts save through, built before the real store can be: until the
+// shell puts that in, a change has nowhere to be saved to.
+class SettingsStoreSlot : public SettingsStore {
   public:
-    void saveSettings() override {}
+    void use(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
+    void saveSettings() override {
+        if (store_)
+            store_->saveSettings();
+    }
+
+  private:
+    std::unique_ptr<SettingsStore> store_;
 };
 
 } // namespace norvel

@@ -18,7 +18,6 @@ namespace norvel {
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent), messages_(std::make_unique<MessageBoxPrompter>(this)),
-      settingsStore_(std::make_unique<NullSettingsStore>()),
       dialogRunner_(std::make_unique<ModalDialogRunner>()) {
     setObjectName(QStringLiteral("frmMain"));
     installFontSubstitutions();
@@ -34,7 +33,7 @@ void frmMain::setPrompter(std::unique_ptr<Prompter> prompter) {
 }
 
 void frmMain::setSettingsStore(std::unique_ptr<SettingsStore> store) {
-    settingsStore_ = std::move(store);
+    settingsStore_.use(std::move(store));
 }
 
 void frmMain::setDialogRunner(std::unique_ptr<DialogRunner> runner) {
@@ -51,10 +50,9 @@ void frmMain::connectViews() {
                     saveSettings();
             });
     connect(&document_, &ProgrammingDocument::filePathChanged, this, [this](ChangeCause cause) {
-        if (cause == ChangeCause::History) {
-            showFilePath();
+        showFilePath();
+        if (cause == ChangeCause::History)
             saveSettings();
-        }
     });
     connect(grid_, &ChannelGridWidget::cellClicked, editor_.get(),
             &ChannelEditor::txtChannel_Click);

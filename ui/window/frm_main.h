@@ -50,7 +50,7 @@ class frmMain : public QMainWindow {
     void finishStartUp();
 
     // Stores the section "Setting" after a saved setting changed.
-    void saveSettings() { settingsStore_->saveSettings(); }
+    void saveSettings() { settingsStore_.saveSettings(); }
     // Status panel 3: the file-name prefix and the current file, or nothing without one.
     void showFilePath();
 
@@ -65,6 +65,7 @@ class frmMain : public QMainWindow {
     CommandBars& commandBars() { return *bars_; }
     StatusPanels& status() { return bars_->status(); }
     DialogRunner& dialogRunner() { return *dialogRunner_; }
+    SettingsStore& settingsStore() { return settingsStore_; }
     QMenu& gridMenu() { return *mnuDelAllData; }
 
   signals:
@@ -99,7 +100,7 @@ class frmMain : public QMainWindow {
     WindowSettings settings_;
     Messenger messages_;
     ProgrammingDocument document_;
-    std::unique_ptr<SettingsStore> settingsStore_;
+    SettingsStoreSlot settingsStore_;
     std::unique_ptr<DialogRunner> dialogRunner_;
     std::unique_ptr<CommandBars> bars_;
     std::unique_ptr<ChannelEditor> editor_;

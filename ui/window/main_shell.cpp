@@ -15,13 +15,28 @@ namespace norvel {
 MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams seams)
     : window_(window), programFolder_(preparedProgramFolder(programFolder)),
       seams_(std::move(seams)), settingsReport_(window.messages(), configFilePath()),
-      unsaved_(window), files_(window, *seams_.chooser, unsaved_, programFolder_),
-      radio_(window, *seams_.line, unsaved_, programFolder_),
-      shutDown_(window, unsaved_, programFolder_, settingsReport_, seams_.endProgram),
-      edit_(window), exchange_(window, *seams_.chooser, programFolder_),
-      print_(window, *seams_.chooser, programFolder_) {
-    window_.setSettingsStore(
-        std::make_unique<SettingsFileStore>(window_, configFilePath(), settingsReport_));
+      unsaved_(window.document(), window.settings()),
+      loader_(window.document(), window.settings(), window.messages(), window.settingsStore(),
+              window.editor()),
+      comparison_(window.document(), window.settings(), window.messages(), window.settingsStore(),
+                  window.dialogRunner(), &window),
+      files_(window.document(), window.settings(), window.messages(), window.settingsStore(),
+             window.editor(), window.commandBars(), loader_, *seams_.chooser, unsaved_,
+             programFolder_),
+      radio_(window.document(), window.settings(), window.messages(), window.settingsStore(),
+             window.status(), window.dialogRunner(), &window, loader_, comparison_, *seams_.line,
+             unsaved_, programFolder_),
+      shutDown_(window, window.messages(), window.editor(), unsaved_, programFolder_,
+                settingsReport_, seams_.endProgram),
+      edit_(window.document(), window.settings(), window.messages(), window.commandBars(),
+            window.channelGrid(), window.gridMenu(), window.editor()),
+      exchange_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
+                &window, comparison_, *seams_.chooser, programFolder_),
+      print_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
+             &window, *seams_.chooser, programFolder_) {
+    window_.setSettingsStore(std::make_unique<SettingsFileStore>(
+        window_.settings(), window_.document(), configFilePath(), settingsReport_));
+    QObject::connect(&window_, &frmMain::textsApplied, &edit_, &EditCommands::retextHistory);
     connectCommands();
 }
 

@@ -4,8 +4,10 @@
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/exchange_commands.h"
 #include "ui/commands/print_commands.h"
+#include "ui/commands/programming_comparison.h"
 #include "ui/commands/window_file_commands.h"
 #include "ui/commands/window_radio_commands.h"
+#include "ui/document/programming_loader.h"
 #include "ui/document/unsaved_work.h"
 #include "ui/seams/desktop_opener.h"
 #include "ui/seams/file_chooser.h"
@@ -44,8 +46,6 @@ class MainShell {
     SettingsSaveReport& settingsReport() { return settingsReport_; }
     WindowFileCommands& fileCommands() { return files_; }
     WindowRadioCommands& radioCommands() { return radio_; }
-    ShutDown& shutDown() { return shutDown_; }
-    EditCommands& editCommands() { return edit_; }
 
   private:
     void connectCommands();
@@ -56,6 +56,8 @@ class MainShell {
     ShellSeams seams_;
     SettingsSaveReport settingsReport_;
     UnsavedWork unsaved_;
+    ProgrammingLoader loader_;
+    ProgrammingComparison comparison_;
     WindowFileCommands files_;
     WindowRadioCommands radio_;
     ShutDown shutDown_;

@@ -2,19 +2,19 @@
 
 #include "config/user_settings.h"
 #include "config/user_settings_save.h"
-#include "ui/window/frm_main.h"
+#include "ui/document/programming_document.h"
 #include "ui/window/settings_save_report.h"
+#include "ui/window/window_settings.h"
 
 namespace norvel {
 
 void SettingsFileStore::saveSettings() {
-    Colours colours = window_.settings().colours;
+    Colours colours = settings_.colours;
     refreshColours(configFile_, colours);
-    window_.settings().colours = colours;
-    report_.saved(saveUserSettings(
-        configFile_,
-        {window_.settings().language, window_.settings().comPort, window_.document().filePath(),
-         window_.document().programming().model, window_.settings().valLegal}));
+    settings_.colours = colours;
+    report_.saved(
+        saveUserSettings(configFile_, {settings_.language, settings_.comPort, document_.filePath(),
+                                       document_.programming().model, settings_.valLegal}));
 }
 
 } // namespace norvel

@@ -6,19 +6,22 @@
 namespace norvel {
 
 class SettingsSaveReport;
-class frmMain;
+class ProgrammingDocument;
+struct WindowSettings;
 
 // Stores the window's saved settings in the section "Setting" of the configuration file,
 // reading the colours again first as every save does; a save that fails goes to `report`.
 class SettingsFileStore : public SettingsStore {
   public:
-    SettingsFileStore(frmMain& window, const QString& configFilePath, SettingsSaveReport& report)
-        : window_(window), configFile_(configFilePath), report_(report) {}
+    SettingsFileStore(WindowSettings& settings, const ProgrammingDocument& document,
+                      const QString& configFilePath, SettingsSaveReport& report)
+        : settings_(settings), document_(document), configFile_(configFilePath), report_(report) {}
 
     void saveSettings() override;
 
   private:
-    frmMain& window_;
+    WindowSettings& settings_;
+    const ProgrammingDocument& document_;
     PrivateProfile configFile_;
     SettingsSaveReport& report_;
 };

@@ -5,19 +5,22 @@
 #include "config/user_settings_save.h"
 #include "ui/document/unsaved_work.h"
 #include "ui/editor/channel_editor.h"
-#include "ui/window/frm_main.h"
+#include "ui/window/messenger.h"
 #include "ui/window/settings_save_report.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QWidget>
 
 namespace norvel {
 
-ShutDown::ShutDown(frmMain& window, const UnsavedWork& unsaved, QString programFolder,
+ShutDown::ShutDown(QWidget& window, Messenger& messages, const ChannelEditor& editor,
+                   const UnsavedWork& unsaved, QString programFolder,
                    SettingsSaveReport& settingsReport, std::function<void()> endProgram)
-    : window_(window), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+    : window_(window), messages_(messages), editor_(editor), unsaved_(unsaved),
+      programFolder_(std::move(programFolder)),
       configFile_(programPath(programFolder_, gstrConfigFile)), settingsReport_(settingsReport),
       endProgram_(std::move(endProgram)) {
     window_.installEventFilter(this);
@@ -31,16 +34,15 @@ void ShutDown::mnuExit_Click() {
 
 // Whatever file is open, the working file is what the next start finds as "Path".
 bool ShutDown::confirmExit() {
-    if (!window_.messages().ask(TextId::gstrMsgExit, PromptIcon::Question))
+    if (!messages_.ask(TextId::gstrMsgExit, PromptIcon::Question))
         return false;
     settingsReport_.saved(writeExitSettings(
-        configFile_, programPath(programFolder_, gstrTempDataFile), window_.editor().freEqual()));
+        configFile_, programPath(programFolder_, gstrTempDataFile), editor_.freEqual()));
     if (unsaved_.keepBackupIfChanged(programFolder_))
         return true;
     const QString folder = QDir::toNativeSeparators(backupsFolder(programFolder_));
-    return !window_.messages().ask(
-        window_.messages().text(TextId::gstrMsgUnsavedNotKept).arg(folder),
-        PromptIcon::Exclamation);
+    return !messages_.ask(messages_.text(TextId::gstrMsgUnsavedNotKept).arg(folder),
+                          PromptIcon::Exclamation);
 }
 
 bool ShutDown::eventFilter(QObject* watched, QEvent* event) {

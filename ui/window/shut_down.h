@@ -6,12 +6,14 @@
 #include <functional>
 
 class QSessionManager;
+class QWidget;
 
 namespace norvel {
 
+class ChannelEditor;
+class Messenger;
 class SettingsSaveReport;
 class UnsavedWork;
-class frmMain;
 
 // Leaving the program: File > Exit, the toolbar's Exit, and any other close of the main
 // window, including the end of the desktop session. Each asks first; Yes stores "Path"
@@ -22,8 +24,10 @@ class ShutDown : public QObject {
 
   public:
     // `endProgram` ends the program at once, without closing the window first.
-    ShutDown(frmMain& window, const UnsavedWork& unsaved, QString programFolder,
-             SettingsSaveReport& settingsReport, std::function<void()> endProgram);
+    // Asks before `window` closes.
+    ShutDown(QWidget& window, Messenger& messages, const ChannelEditor& editor,
+             const UnsavedWork& unsaved, QString programFolder, SettingsSaveReport& settingsReport,
+             std::function<void()> endProgram);
 
     void mnuExit_Click();
 
@@ -34,7 +38,9 @@ class ShutDown : public QObject {
     bool confirmExit();
     void commitData(QSessionManager& manager);
 
-    frmMain& window_;
+    QWidget& window_;
+    Messenger& messages_;
+    const ChannelEditor& editor_;
     const UnsavedWork& unsaved_;
     QString programFolder_;
     PrivateProfile configFile_;
