@@ -129,8 +129,8 @@ void ChannelEditor::txtChannel_RightPressed(QLineEdit* cell, int channel, const 
     gblnFocusReceFre = true;
 }
 
-// The grid colours itself from the stored channels; what is left of the recolouring is
-// showing the channel of the list again, as it always has.
+// The grid colours itself from the stored channels; in the warning colour mode the editor
+// shows the channel of the list again, so its boxes take the colours of what is stored.
 void ChannelEditor::ChInfoColor() {
     if (!settings_.warningColourMode())
         return;
