@@ -132,6 +132,7 @@ void WindowRadioCommands::WriteFre() {
     if (outcome == SessionOutcome::Success) {
         startEndTimer();
         status_.setNotice(messages_.text(TextId::gstrCommunOK));
+        status_.showFilePath(document_, messages_);
     } else if (outcome == SessionOutcome::CommunicationFailed) {
         failurePath();
     }
@@ -161,6 +162,7 @@ void WindowRadioCommands::afterRead(const RadioImage& image) {
     loader_.SoftDisplay(image, {TextId::gstrStepRead}, path);
     unsaved_.markKept();
     tellReadDone(backedUp);
+    status_.showFilePath(document_, messages_);
     store_.saveSettings();
 }
 
@@ -195,6 +197,8 @@ void WindowRadioCommands::failurePath() {
     messages_.inform(TextId::gstrMsgCommunErr, PromptIcon::Exclamation);
     if (frmCommun_)
         frmCommun_->setProgress(0);
+    if (!gblnReadFre && !document_.filePath().isEmpty())
+        status_.showFilePath(document_, messages_);
     status_.setNotice(messages_.text(TextId::gstrCommunFail));
     startEndTimer();
 }

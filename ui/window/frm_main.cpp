@@ -50,9 +50,10 @@ void frmMain::connectViews() {
                     saveSettings();
             });
     connect(&document_, &ProgrammingDocument::filePathChanged, this, [this](ChangeCause cause) {
-        showFilePath();
-        if (cause == ChangeCause::History)
+        if (cause == ChangeCause::History) {
+            showFilePath();
             saveSettings();
+        }
     });
     connect(grid_, &ChannelGridWidget::cellClicked, editor_.get(),
             &ChannelEditor::txtChannel_Click);
@@ -94,8 +95,7 @@ void frmMain::finishStartUp() {
 }
 
 void frmMain::showFilePath() {
-    const QString& path = document_.filePath();
-    status().setAddress(path.isEmpty() ? QString() : messages_.text(TextId::gstrFileName) + path);
+    status().showFilePath(document_, messages_);
 }
 
 void frmMain::showChannels() {

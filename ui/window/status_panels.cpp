@@ -1,6 +1,8 @@
 #include "ui/window/status_panels.h"
 
 #include "core/interface_texts.h"
+#include "ui/document/programming_document.h"
+#include "ui/window/messenger.h"
 #include "ui/window/ui_text.h"
 
 #include <QLabel>
@@ -44,6 +46,11 @@ void StatusPanels::setCom(const QString& text) {
 
 void StatusPanels::setAddress(const QString& text) {
     statusAddress->setText(text);
+}
+
+void StatusPanels::showFilePath(const ProgrammingDocument& document, const Messenger& messages) {
+    const QString& path = document.filePath();
+    setAddress(path.isEmpty() ? QString() : messages.text(TextId::gstrFileName) + path);
 }
 
 QString StatusPanels::notice() const {

@@ -8,6 +8,9 @@ class QStatusBar;
 
 namespace norvel {
 
+class Messenger;
+class ProgrammingDocument;
+
 // The three panels of the status bar: the program state, the port and the current file.
 // Their widths keep the proportions of the window's design.
 class StatusPanels : public QObject {
@@ -19,6 +22,8 @@ class StatusPanels : public QObject {
     void setNotice(const QString& text);
     void setCom(const QString& text);
     void setAddress(const QString& text);
+    // Panel 3: the file-name prefix and the document's file, or nothing without one.
+    void showFilePath(const ProgrammingDocument& document, const Messenger& messages);
     QString notice() const;
 
     void retextToolTips(int language);
