@@ -1,9 +1,9 @@
 #include "config/program_folder.h"
 #include "core/interface_texts.h"
 #include "link/system_serial_line.h"
-#include "ui/demo_radio.h"
-#include "ui/frm_main.h"
-#include "ui/main_shell.h"
+#include "ui/seams/demo_radio.h"
+#include "ui/window/frm_main.h"
+#include "ui/window/main_shell.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,16 +17,16 @@ struct Options {
     std::optional<int> language;
     bool demo = false;
     bool styleChosen = false; // Qt's -style, which then replaces the window's own style
-    QString file; // a data file to open once the window is up
+    QString file;             // a data file to open once the window is up
 };
 
 // The options QApplication takes for itself ("-style fusion", "-platform windows:..."): known
 // here too, so that the parser, which runs before QApplication, lets them through.
 void acceptQtWindowOptions(QCommandLineParser& parser) {
-    const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme",
-                                     "plugin", "qwindowgeometry", "qwindowicon",
-                                     "qwindowtitle", "session", "display", "geometry",
-                                     "style", "stylesheet"};
+    const char* const withValue[] = {
+        "platform",        "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+        "display",         "geometry",           "style",         "stylesheet"};
     const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
     for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -82,9 +82,9 @@ Options parseOptions(int argc, char* argv[]) {
 // A virtual radio for this run: nothing of it is stored in the settings.
 void startDemoRadio(norvel::frmMain& window, norvel::MainShell& shell) {
     const norvel::RadioImage memory =
-        norvel::SetConvert(norvel::demoProgramming(window.document().programming(),
-                                                   window.settings().catalogue),
-                           window.settings().catalogue)
+        norvel::SetConvert(
+            norvel::demoProgramming(window.document().programming(), window.settings().catalogue),
+            window.settings().catalogue)
             .image.value_or(norvel::InitMatrixCode());
     shell.radioCommands().useVirtualRadio(norvel::kDemoRadioDevice, norvel::demoRadioLine(memory));
 }

@@ -1,7 +1,7 @@
 // The demo radio inside Norvel, read and written from the window at the pace of the wire,
 // as `Norvel --demo` offers it on every system.
 #include "radio_steps.h"
-#include "ui/demo_radio.h"
+#include "ui/seams/demo_radio.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "radio_steps.h"
-#include "ui/channel_grid_widget.h"
+#include "ui/grid/channel_grid_widget.h"
 #include "ui_fixture.h"
 
 #include <QAction>

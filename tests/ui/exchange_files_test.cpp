@@ -1,6 +1,6 @@
 #include "config/catalogue_loader.h"
 #include "config/programming_json.h"
-#include "ui/exchange_files.h"
+#include "ui/commands/exchange_files.h"
 #include "ui_fixture.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/file_chooser.h"
+#include "ui/seams/file_chooser.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "config/catalogue_loader.h"
 #include "config/private_profile.h"
 #include "core/interface_texts.h"
+#include "ui/commands/help_topic.h"
 #include "ui/dialogs/frm_about_soft.h"
-#include "ui/help_topic.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/channel_table.h"
 #include "core/image_decoder.h"
 #include "core/radio_image.h"
-#include "ui/programming_loader.h"
+#include "ui/document/programming_loader.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -126,7 +126,10 @@ void ModelAndLanguageTest::decodedImageIsShown() {
     QVERIFY(encoded.image);
 
     UiWindow other({.model = Model136});
-    QVERIFY(SoftDisplay(other.window(), *encoded.image, {TextId::gstrStepOpen}, QString()));
+    frmMain& window = other.window();
+    ProgrammingLoader loader(window.document(), window.settings(), window.messages(),
+                             window.settingsStore(), window.editor());
+    QVERIFY(loader.SoftDisplay(*encoded.image, {TextId::gstrStepOpen}, QString()));
 
     QVERIFY(other.prompts().shown.isEmpty());
     QCOMPARE(other.list("cboTypeSel")->currentIndex(), int(Model450));

@@ -206,7 +206,7 @@ void RadioTest::portThatCannotOpenLeadsToThePortDialog() {
 void RadioTest::statusReturnsToReadyTwoTicksAfterTheLastSession() {
     FakeRadio radio;
     UiWindow ui({.line = &radio.line});
-    RadioCommands& commands = ui.shell().radioCommands();
+    WindowRadioCommands& commands = ui.shell().radioCommands();
     runSession(ui, "Write");
     commands.tmrCommunEnd_Timer();
     QCOMPARE(panel(ui, "statusNotice"), kSuccess);

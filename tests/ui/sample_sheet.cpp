@@ -1,6 +1,6 @@
 #include "sample_sheet.h"
 
-#include "ui/ui_text.h"
+#include "ui/window/ui_text.h"
 
 namespace norvel::test {
 namespace {

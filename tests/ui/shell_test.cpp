@@ -1,4 +1,4 @@
-#include "ui/help_topic.h"
+#include "ui/commands/help_topic.h"
 #include "ui_fixture.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "config/catalogue_loader.h"
 #include "link/system_serial_line.h"
-#include "ui/channel_grid_widget.h"
-#include "ui/settings_file_store.h"
+#include "ui/grid/channel_grid_widget.h"
+#include "ui/window/settings_file_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,8 +170,8 @@ void UiWindow::start() {
     QObject::connect(&window_->status(), &StatusPanels::noticeChanged,
                      [notices = notices_](const QString& text) { notices->append(text); });
     window_->setSettingsStore(std::make_unique<CountingSettingsStore>(
-        saves_,
-        std::make_unique<SettingsFileStore>(*window_, configFile(), shell_->settingsReport())));
+        saves_, std::make_unique<SettingsFileStore>(window_->settings(), window_->document(),
+                                                    configFile(), shell_->settingsReport())));
     shell_->startUp();
     window_->show();
     QApplication::setActiveWindow(window_.get());

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/channel_editor.h"
-#include "ui/dialog_runner.h"
-#include "ui/file_chooser.h"
-#include "ui/frm_main.h"
-#include "ui/main_shell.h"
-#include "ui/prompter.h"
+#include "ui/editor/channel_editor.h"
+#include "ui/seams/dialog_runner.h"
+#include "ui/seams/file_chooser.h"
+#include "ui/seams/prompter.h"
+#include "ui/window/frm_main.h"
+#include "ui/window/main_shell.h"
 
 #include <QComboBox>
 #include <QLineEdit>

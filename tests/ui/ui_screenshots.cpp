@@ -5,14 +5,14 @@
 #include "config/catalogue_loader.h"
 #include "sample_chirp_list.h"
 #include "sample_sheet.h"
-#include "ui/channel_grid_widget.h"
-#include "ui/demo_radio.h"
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_compare.h"
 #include "ui/dialogs/frm_import_report.h"
 #include "ui/dialogs/frm_sel_lang.h"
 #include "ui/dialogs/frm_tool_com.h"
+#include "ui/grid/channel_grid_widget.h"
 #include "ui/print/sheet_output.h"
+#include "ui/seams/demo_radio.h"
 #include "ui_fixture.h"
 
 #include <QAction>

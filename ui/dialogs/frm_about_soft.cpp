@@ -1,8 +1,8 @@
 #include "ui/dialogs/frm_about_soft.h"
 
 #include "core/interface_texts.h"
-#include "ui/fonts.h"
-#include "ui/ui_text.h"
+#include "ui/window/fonts.h"
+#include "ui/window/ui_text.h"
 
 #include <QFrame>
 #include <QGridLayout>

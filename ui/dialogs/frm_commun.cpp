@@ -1,9 +1,10 @@
 #include "ui/dialogs/frm_commun.h"
 
 #include "core/interface_texts.h"
-#include "ui/fonts.h"
-#include "ui/ui_text.h"
-#include "ui/widget_helpers.h"
+#include "ui/dialogs/dialog_background.h"
+#include "ui/window/fonts.h"
+#include "ui/window/ui_text.h"
+#include "ui/window/widget_helpers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,11 +38,7 @@ frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidge
     auto* column = new QVBoxLayout(this);
     column->addWidget(frame);
 
-    const QColor full = colourFromBgr(colorFull);
-    for (QWidget* control : std::initializer_list<QWidget*>{this, frame, cmdRW}) {
-        setPaletteColour(control, QPalette::Window, full);
-        setPaletteColour(control, QPalette::Button, full);
-    }
+    applyDialogBackground(this, colorFull, {this, frame, cmdRW});
     setWindowTitle(uiText(TextId::gstrCommunCaption, language));
     setInterfaceFont(this, language);
     cmdRW->setText(uiText(readFre ? TextId::gstrCmdRead : TextId::gstrCmdWrite, language));

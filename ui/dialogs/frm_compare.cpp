@@ -3,9 +3,10 @@
 #include "core/csv_text.h"
 #include "core/difference_texts.h"
 #include "core/interface_texts.h"
-#include "ui/fonts.h"
-#include "ui/ui_text.h"
-#include "ui/widget_helpers.h"
+#include "ui/dialogs/dialog_background.h"
+#include "ui/window/fonts.h"
+#include "ui/window/ui_text.h"
+#include "ui/window/widget_helpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -36,7 +37,8 @@ frmCompare::frmCompare(const Programming& mine, const Programming& other, const 
     buildLayout();
     fillDifferences(mine, other, catalogue);
     applyLanguage(sides);
-    applyBackground(colorFull);
+    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+    applyDialogBackground(this, colorFull, {buttons.begin(), buttons.end()});
     if (differences_.empty()) {
         setMinimumWidth(360);
         adjustSize();
@@ -126,13 +128,6 @@ void frmCompare::applyLanguage(const CompareSides& sides) {
     cmdTakeOther->setText(uiText(TextId::gstrCmpTakeOther, language_));
     cmdClose->setText(uiText(TextId::gstrCmpClose, language_));
     setInterfaceFont(this, language_);
-}
-
-void frmCompare::applyBackground(std::uint32_t colorFull) {
-    const QColor full = colourFromBgr(colorFull);
-    setPaletteColour(this, QPalette::Window, full);
-    for (QPushButton* control : findChildren<QPushButton*>())
-        setPaletteColour(control, QPalette::Button, full);
 }
 
 QString frmCompare::differencesText() const {

@@ -45,7 +45,6 @@ class frmCompare : public QDialog {
                          const Catalogue& catalogue);
     void showValue(QTreeWidgetItem* item, int column, const std::string& value) const;
     void applyLanguage(const CompareSides& sides);
-    void applyBackground(std::uint32_t colorFull);
     void cmdCopyText_Click();
     void cmdTakeOther_Click();
 

@@ -1,9 +1,10 @@
 #include "ui/dialogs/frm_import_report.h"
 
 #include "core/csv_import_summary.h"
-#include "ui/fonts.h"
-#include "ui/ui_text.h"
-#include "ui/widget_helpers.h"
+#include "ui/dialogs/dialog_background.h"
+#include "ui/window/fonts.h"
+#include "ui/window/ui_text.h"
+#include "ui/window/widget_helpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,7 +65,7 @@ frmImportReport::frmImportReport(const CsvImport& import, const QString& source,
     setObjectName(QStringLiteral("frmImportReport"));
     setModal(true);
     buildLayout();
-    applyBackground(colorFull);
+    applyDialogBackground(this, colorFull, {this, cmdApply, cmdCancel});
     applyLanguage(source);
     if (!import.programming) {
         lblImportSummary->setText(
@@ -142,14 +143,6 @@ void frmImportReport::applyLanguage(const QString& source) {
                                       uiText(TextId::gstrImportDetails, language_)});
     cmdApply->setText(uiText(TextId::gstrCmdApply, language_));
     cmdCancel->setText(uiText(TextId::gstrCancel, language_));
-}
-
-void frmImportReport::applyBackground(std::uint32_t colorFull) {
-    const QColor full = colourFromBgr(colorFull);
-    for (QWidget* control : std::initializer_list<QWidget*>{this, cmdApply, cmdCancel}) {
-        setPaletteColour(control, QPalette::Window, full);
-        setPaletteColour(control, QPalette::Button, full);
-    }
 }
 
 void frmImportReport::showIssues(const CsvImport& import) {

@@ -27,7 +27,6 @@ class frmImportReport : public QDialog {
   private:
     void buildLayout();
     void applyLanguage(const QString& source);
-    void applyBackground(std::uint32_t colorFull);
     void showIssues(const CsvImport& import);
     void showSummary(const CsvImport& import);
     void offerOnlyClose();

@@ -1,7 +1,8 @@
 #include "ui/dialogs/frm_sel_lang.h"
 
-#include "ui/fonts.h"
-#include "ui/widget_helpers.h"
+#include "ui/dialogs/dialog_background.h"
+#include "ui/window/fonts.h"
+#include "ui/window/widget_helpers.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -59,7 +60,7 @@ frmSelLang::frmSelLang(std::uint32_t colorFull, QWidget* parent)
     optSelCh[0]->setChecked(true);
     optSelCh_Click(0);
     optSelCh[1]->setChecked(false);
-    applyBackground(colorFull);
+    applyDialogBackground(this, colorFull, {fraSelLang, optSelCh[0], optSelCh[1], cmdOK});
 }
 
 void frmSelLang::buildLayout() {
@@ -108,16 +109,6 @@ void frmSelLang::buildLayout() {
     // At a first start the main window is not shown yet, so the screen is the reference.
     if (!parentWidget() || !parentWidget()->isVisible())
         move(screen()->availableGeometry().center() - rect().center());
-}
-
-void frmSelLang::applyBackground(std::uint32_t colorFull) {
-    const QColor full = colourFromBgr(colorFull);
-    setPaletteColour(this, QPalette::Window, full);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{fraSelLang, optSelCh[0], optSelCh[1], cmdOK}) {
-        setPaletteColour(control, QPalette::Window, full);
-        setPaletteColour(control, QPalette::Button, full);
-    }
 }
 
 bool frmSelLang::eventFilter(QObject* watched, QEvent* event) {

@@ -29,7 +29,6 @@ class frmSelLang : public QDialog {
 
   private:
     void buildLayout();
-    void applyBackground(std::uint32_t colorFull);
     void optSelCh_Click(int index);
     void cmdOK_Click();
 

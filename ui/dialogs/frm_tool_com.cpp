@@ -1,9 +1,10 @@
 #include "ui/dialogs/frm_tool_com.h"
 
 #include "core/interface_texts.h"
-#include "ui/fonts.h"
-#include "ui/ui_text.h"
-#include "ui/widget_helpers.h"
+#include "ui/dialogs/dialog_background.h"
+#include "ui/window/fonts.h"
+#include "ui/window/ui_text.h"
+#include "ui/window/widget_helpers.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ frmToolCom::frmToolCom(int comPort, int language, std::uint32_t colorFull,
     setObjectName(QStringLiteral("frmToolCom"));
     setModal(true);
     buildLayout(ports, virtualPort);
-    applyBackground(colorFull);
+    applyDialogBackground(this, colorFull, findChildren<QWidget*>());
     applyLanguage();
     if (gintComPort >= kFirstPort && gintComPort <= kLastPort)
         COM1[gintComPort - kFirstPort]->setChecked(true);
@@ -115,15 +116,6 @@ void frmToolCom::applyLanguage() {
     portFont.setFamily(gstrFontEng);
     for (QRadioButton* option : COM1)
         option->setFont(portFont);
-}
-
-void frmToolCom::applyBackground(std::uint32_t colorFull) {
-    const QColor full = colourFromBgr(colorFull);
-    setPaletteColour(this, QPalette::Window, full);
-    for (QWidget* control : findChildren<QWidget*>()) {
-        setPaletteColour(control, QPalette::Window, full);
-        setPaletteColour(control, QPalette::Button, full);
-    }
 }
 
 void frmToolCom::cmdOK_Click() {

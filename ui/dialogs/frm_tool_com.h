@@ -27,7 +27,6 @@ class frmToolCom : public QDialog {
   private:
     void buildLayout(const std::vector<PortInfo>& ports, int virtualPort);
     void applyLanguage();
-    void applyBackground(std::uint32_t colorFull);
     void cmdOK_Click();
     void cmdCancel_Click();
 

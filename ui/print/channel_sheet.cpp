@@ -1,7 +1,7 @@
 #include "ui/print/channel_sheet.h"
 
-#include "ui/fonts.h"
-#include "ui/ui_text.h"
+#include "ui/window/fonts.h"
+#include "ui/window/ui_text.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,9 +1,9 @@
 #include "ui/print/sheet_output.h"
 
 #include "config/whole_file.h"
-#include "ui/dialog_runner.h"
 #include "ui/print/pdf_text_names.h"
-#include "ui/ui_text.h"
+#include "ui/seams/dialog_runner.h"
+#include "ui/window/ui_text.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,8 @@
 #include "ui/print/window_sheet.h"
 
 #include "core/programming_texts.h"
-#include "ui/frm_main.h"
+#include "ui/document/programming_document.h"
+#include "ui/window/window_settings.h"
 
 #include <QDate>
 #include <QDir>
@@ -15,12 +16,13 @@ QString qt(const std::string& text) {
 
 } // namespace
 
-ChannelSheet windowChannelSheet(const frmMain& window) {
-    const Programming& programming = window.document().programming();
-    const Catalogue& catalogue = window.settings().catalogue;
-    const int language = window.settings().language;
+ChannelSheet windowChannelSheet(const ProgrammingDocument& document, const WindowSettings& settings,
+                                const QString& title) {
+    const Programming& programming = document.programming();
+    const Catalogue& catalogue = settings.catalogue;
+    const int language = settings.language;
     ChannelSheet sheet;
-    sheet.title = window.windowTitle();
+    sheet.title = title;
     sheet.model = qt(modelNameText(catalogue, programming.model));
     sheet.band = qt(modelBandText(catalogue, programming.model));
     // The settings the window shows, and the bandwidth it keeps for all channels.
@@ -34,11 +36,11 @@ ChannelSheet windowChannelSheet(const frmMain& window) {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         QStringList row{QString::number(channel + 1)};
         for (const Field field : kGridFields)
-            row.append(qt(channelFieldText(programming.channels[channel], field, catalogue.qtdqt,
-                                           language)));
+            row.append(qt(
+                channelFieldText(programming.channels[channel], field, catalogue.qtdqt, language)));
         sheet.channels.append(row);
     }
-    sheet.fileName = QDir::toNativeSeparators(window.document().filePath());
+    sheet.fileName = QDir::toNativeSeparators(document.filePath());
     sheet.date = QDate::currentDate().toString(Qt::ISODate);
     sheet.language = language;
     return sheet;

@@ -4,9 +4,12 @@
 
 namespace norvel {
 
-class frmMain;
+class ProgrammingDocument;
+struct WindowSettings;
 
-// The channel sheet of the window's programming, as the window shows it now.
-ChannelSheet windowChannelSheet(const frmMain& window);
+// The channel sheet of the document's programming, as the window titled `title` shows it
+// now.
+ChannelSheet windowChannelSheet(const ProgrammingDocument& document, const WindowSettings& settings,
+                                const QString& title);
 
 } // namespace norvel

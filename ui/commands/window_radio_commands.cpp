@@ -1,0 +1,264 @@
+#include "ui/commands/window_radio_commands.h"
+
+#include "config/backups.h"
+#include "config/program_folder.h"
+#include "link/radio_session.h"
+#include "link/trace_file.h"
+#include "ui/commands/programming_comparison.h"
+#include "ui/dialogs/frm_commun.h"
+#include "ui/dialogs/frm_tool_com.h"
+#include "ui/document/programming_document.h"
+#include "ui/document/programming_loader.h"
+#include "ui/document/unsaved_work.h"
+#include "ui/seams/dialog_runner.h"
+#include "ui/seams/settings_store.h"
+#include "ui/window/messenger.h"
+#include "ui/window/status_panels.h"
+#include "ui/window/window_settings.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace norvel {
+namespace {
+
+constexpr int kCommunEndInterval = 3000;
+
+// Opened for reading and writing, so a missing file is created empty and an existing one
+// keeps its content.
+void touchFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        file.open(QIODevice::ReadWrite);
+}
+
+} // namespace
+
+WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSettings& settings,
+                                         Messenger& messages, SettingsStore& store,
+                                         StatusPanels& status, DialogRunner& dialogs,
+                                         QWidget* dialogParent, ProgrammingLoader& loader,
+                                         ProgrammingComparison& comparison, SerialLine& line,
+                                         UnsavedWork& unsaved, QString programFolder)
+    : document_(document), settings_(settings), messages_(messages), store_(store), status_(status),
+      dialogs_(dialogs), dialogParent_(dialogParent), loader_(loader), comparison_(comparison),
+      lines_(line), line_(lines_), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+      configFile_(programPath(programFolder_, gstrConfigFile)) {
+    tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
+    tmrCommunEnd.setInterval(kCommunEndInterval);
+    connect(&tmrCommunEnd, &QTimer::timeout, this, &WindowRadioCommands::tmrCommunEnd_Timer);
+}
+
+PortMap WindowRadioCommands::portMap() const {
+    PortMap map(configFile_);
+    if (virtualPort_ != 0)
+        map.setDevice(virtualPort_, virtualDevice_);
+    return map;
+}
+
+int WindowRadioCommands::useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line) {
+    lines_.attach(device, std::move(line));
+    const std::vector<PortInfo> ports = listPorts(portMap());
+    const int configured = settings_.comPort;
+    const bool configuredIsFree = configured >= kFirstPort && configured <= kLastPort &&
+                                  !ports[configured - kFirstPort].exists;
+    virtualPort_ = kLastPort;
+    if (configuredIsFree) {
+        virtualPort_ = configured;
+    } else {
+        const auto free = std::find_if(ports.begin(), ports.end(),
+                                       [](const PortInfo& port) { return !port.exists; });
+        if (free != ports.end())
+            virtualPort_ = free->number;
+    }
+    virtualDevice_ = device;
+    return virtualPort_;
+}
+
+void WindowRadioCommands::mnuCommunicate_Click() {
+    showPortDialog();
+}
+
+void WindowRadioCommands::showPortDialog() {
+    frmToolCom dialog(settings_.comPort, settings_.language, settings_.colours.full,
+                      listPorts(portMap()), virtualPort_, dialogParent_);
+    dialogs_.run(dialog);
+    settings_.comPort = dialog.comPort();
+    status_.setCom(QStringLiteral("COM%1").arg(settings_.comPort));
+    store_.saveSettings();
+}
+
+void WindowRadioCommands::mnuCompareRadio_Click() {
+    comparing_ = true;
+    showCommunicationDialog(true);
+    comparing_ = false;
+    if (const std::optional<RadioImage> image = std::exchange(radioToCompare_, std::nullopt))
+        comparison_.compareWith(comparison_.decodeAside(*image),
+                                messages_.text(TextId::gstrCmpRadio));
+}
+
+void WindowRadioCommands::showCommunicationDialog(bool readFre) {
+    gblnReadFre = readFre;
+    frmCommun dialog(readFre, settings_.language, settings_.colours.full, dialogParent_);
+    connect(&dialog, &frmCommun::cmdRW_Clicked, this, &WindowRadioCommands::cmdRW_Click);
+    frmCommun_ = &dialog;
+    dialogs_.run(dialog);
+    frmCommun_ = nullptr;
+}
+
+void WindowRadioCommands::cmdRW_Click() {
+    if (gblnReadFre) {
+        frmCommun_->setProgressMaximum(kReadBlockCount - 1);
+        ReadFre();
+    } else {
+        frmCommun_->setProgressMaximum(kWriteBlockCount - 1);
+        WriteFre();
+    }
+}
+
+// A programming that gives no image is refused before the port is touched.
+void WindowRadioCommands::WriteFre() {
+    const Programming programming = document_.programming();
+    if (!SetConvert(programming, settings_.catalogue).image) {
+        messages_.inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
+        return;
+    }
+    RadioSession session(line_, *this);
+    const SessionOutcome outcome =
+        session.WriteFre(portMap().device(settings_.comPort), programming, settings_.catalogue);
+    keepTrace("write", outcome);
+    if (outcome == SessionOutcome::Success) {
+        startEndTimer();
+        status_.setNotice(messages_.text(TextId::gstrCommunOK));
+        status_.showFilePath(document_, messages_);
+    } else if (outcome == SessionOutcome::CommunicationFailed) {
+        failurePath();
+    }
+}
+
+void WindowRadioCommands::ReadFre() {
+    RadioSession session(line_, *this);
+    const SessionOutcome outcome = session.ReadFre(portMap().device(settings_.comPort),
+                                                   document_.programming(), settings_.catalogue);
+    keepTrace("read", outcome);
+    if (outcome == SessionOutcome::Success && comparing_)
+        afterCompareRead(session.image());
+    else if (outcome == SessionOutcome::Success)
+        afterRead(session.image());
+    else if (outcome == SessionOutcome::CommunicationFailed)
+        failurePath();
+}
+
+void WindowRadioCommands::afterRead(const RadioImage& image) {
+    const bool backedUp = keepReadBackup(image);
+    startEndTimer();
+    QString path = document_.filePath();
+    if (path.isEmpty())
+        path = programPath(programFolder_, gstrTempDataFile);
+    // A working file that cannot be made must not cost the data just read.
+    touchFile(path);
+    loader_.SoftDisplay(image, {TextId::gstrStepRead}, path);
+    unsaved_.markKept();
+    tellReadDone(backedUp);
+    status_.showFilePath(document_, messages_);
+    store_.saveSettings();
+}
+
+// The window's programming stays as it is; the comparison follows once the dialog is closed.
+void WindowRadioCommands::afterCompareRead(const RadioImage& image) {
+    const bool backedUp = keepReadBackup(image);
+    startEndTimer();
+    radioToCompare_ = image;
+    tellReadDone(backedUp);
+}
+
+// A read whose backup could not be kept says so where a read says it is done.
+void WindowRadioCommands::tellReadDone(bool backedUp) {
+    status_.setNotice(
+        messages_.text(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
+}
+
+bool WindowRadioCommands::keepReadBackup(const RadioImage& image) {
+    return keepBackup(image, BackupKind::Read, programFolder_).has_value();
+}
+
+// For support; a session that never reached the port has nothing to show. A trace that
+// cannot be kept is not told: the session's own outcome is what the user acts on.
+void WindowRadioCommands::keepTrace(const char* activity, SessionOutcome outcome) {
+    if (outcome != SessionOutcome::PortNotSet)
+        (void)norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
+                                sessionOutcomeText(outcome), programFolder_);
+}
+
+// The dialog stays open at 0, so the user may press its button again.
+void WindowRadioCommands::failurePath() {
+    messages_.inform(TextId::gstrMsgCommunErr, PromptIcon::Exclamation);
+    if (frmCommun_)
+        frmCommun_->setProgress(0);
+    if (!gblnReadFre && !document_.filePath().isEmpty())
+        status_.showFilePath(document_, messages_);
+    status_.setNotice(messages_.text(TextId::gstrCommunFail));
+    startEndTimer();
+}
+
+void WindowRadioCommands::startEndTimer() {
+    gintCommunEndCnt = 0;
+    tmrCommunEnd.start();
+}
+
+void WindowRadioCommands::tmrCommunEnd_Timer() {
+    ++gintCommunEndCnt;
+    if (gintCommunEndCnt > 1) {
+        tmrCommunEnd.stop();
+        status_.setNotice(QString());
+        status_.setNotice(messages_.text(TextId::gstrReady));
+    }
+}
+
+void WindowRadioCommands::portNotSet() {
+    messages_.inform(TextId::gstrMsgSetPort, PromptIcon::Exclamation);
+}
+
+// The user picks another port at once; the session then ends without a message of its own.
+void WindowRadioCommands::portOpenFailed(const PortOpenFailure& failure) {
+    QString message = messages_.text(TextId::gstrMsgPortFail);
+    if (failure.reason == LineError::PermissionDenied)
+        message += QStringLiteral("\n\n") + messages_.text(TextId::gstrMsgPortPermission);
+    messages_.inform(message, PromptIcon::Critical);
+    if (frmCommun_)
+        frmCommun_->reject();
+    showPortDialog();
+}
+
+void WindowRadioCommands::handshakeStarting() {
+    tmrCommunEnd.stop();
+}
+
+// Runs before each block is framed; the status text changes at most every ten percent.
+void WindowRadioCommands::PercentShow(int framed, int total) {
+    if (framed > total || !frmCommun_)
+        return;
+    frmCommun_->setProgress(framed);
+    const double ratio = double(framed + 1) / total;
+    if (ratio >= 1) {
+        status_.setNotice(messages_.text(TextId::gstrCommunOK));
+        gintPercentShown = 0;
+        frmCommun_->accept();
+        return;
+    }
+    const int percent = int(std::lround(ratio * 100));
+    const int tens = percent / 10 * 10;
+    const QString communicating =
+        messages_.text(TextId::gstrCommunicating) + QStringLiteral("    ");
+    if (tens == 0) {
+        status_.setNotice(communicating);
+        gintPercentShown = 0;
+    } else if (tens != gintPercentShown) {
+        status_.setNotice(communicating);
+        gintPercentShown = tens;
+    }
+}
+
+} // namespace norvel

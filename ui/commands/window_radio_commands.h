@@ -1,0 +1,105 @@
+#pragma once
+
+#include "config/private_profile.h"
+#include "core/radio_image.h"
+#include "link/port_map.h"
+#include "link/session_observer.h"
+#include "link/switched_line.h"
+#include "link/traced_line.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QWidget;
+#include <optional>
+
+namespace norvel {
+
+class DialogRunner;
+class Messenger;
+class ProgrammingComparison;
+class ProgrammingDocument;
+class ProgrammingLoader;
+class SerialLine;
+class SettingsStore;
+class StatusPanels;
+class UnsavedWork;
+class frmCommun;
+struct WindowSettings;
+
+// Read, Write and the port command: the communication and port dialogs, the sessions,
+// and what the window shows of them. Every session leaves a trace in the Logs folder and
+// every read a backup in the Backups folder of the program folder.
+class WindowRadioCommands : public QObject, private SessionObserver {
+    Q_OBJECT
+
+  public:
+    WindowRadioCommands(ProgrammingDocument& document, WindowSettings& settings,
+                        Messenger& messages, SettingsStore& store, StatusPanels& status,
+                        DialogRunner& dialogs, QWidget* dialogParent, ProgrammingLoader& loader,
+                        ProgrammingComparison& comparison, SerialLine& line, UnsavedWork& unsaved,
+                        QString programFolder);
+
+    void mnuReadFre_Click() { showCommunicationDialog(true); }
+    void mnuWriteFre_Click() { showCommunicationDialog(false); }
+    // Reads the radio as Read does, into a copy compared with the window's programming.
+    void mnuCompareRadio_Click();
+    void mnuCommunicate_Click();
+
+    // Returns the status text to "Ready" two ticks after a session.
+    void tmrCommunEnd_Timer();
+    const QTimer& communEndTimer() const { return tmrCommunEnd; }
+
+    // Makes the radio at the far end of `line` answer as `device` on a port number for this
+    // run, one whose own device is not there (the configured port when it is free); returns
+    // that number.
+    int useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line);
+
+  private:
+    void showCommunicationDialog(bool readFre);
+    void cmdRW_Click();
+    void WriteFre();
+    void ReadFre();
+    void afterRead(const RadioImage& image);
+    void afterCompareRead(const RadioImage& image);
+    bool keepReadBackup(const RadioImage& image);
+    void tellReadDone(bool backedUp);
+    void failurePath();
+    void showPortDialog();
+    void startEndTimer();
+    void keepTrace(const char* activity, SessionOutcome outcome);
+    PortMap portMap() const;
+
+    void portNotSet() override;
+    void portOpenFailed(const PortOpenFailure& failure) override;
+    void handshakeStarting() override;
+    void progress(int framed, int total) override { PercentShow(framed, total); }
+    void PercentShow(int framed, int total);
+
+    ProgrammingDocument& document_;
+    WindowSettings& settings_;
+    Messenger& messages_;
+    SettingsStore& store_;
+    StatusPanels& status_;
+    DialogRunner& dialogs_;
+    QWidget* dialogParent_;
+    ProgrammingLoader& loader_;
+    ProgrammingComparison& comparison_;
+    SwitchedLine lines_;
+    TracedLine line_;
+    UnsavedWork& unsaved_;
+    QString programFolder_;
+    PrivateProfile configFile_;
+    int virtualPort_ = 0;
+    QString virtualDevice_;
+
+    frmCommun* frmCommun_ = nullptr; // while the communication dialog is open
+    bool gblnReadFre = false;
+    bool comparing_ = false;                   // the read is for a comparison
+    std::optional<RadioImage> radioToCompare_; // what it brought, once the dialog closes
+    int gintPercentShown = 0;
+    int gintCommunEndCnt = 0;
+    QTimer tmrCommunEnd;
+};
+
+} // namespace norvel

@@ -1,0 +1,97 @@
+#include "ui/document/programming_document.h"
+
+#include "ui/window/ui_text.h"
+
+#include <QUndoCommand>
+
+namespace norvel {
+
+// A step keeps the whole state on either side: a programming is small, and a step that
+// restores it whole cannot drift from what was there.
+class DocumentStep : public QUndoCommand {
+  public:
+    struct State {
+        Programming programming;
+        QString filePath;
+    };
+
+    DocumentStep(ProgrammingDocument& document, const StepName& name, State before, State after)
+        : document_(document), name_(name), before_(std::move(before)), after_(std::move(after)) {}
+
+    void retext(int language) { setText(stepText(name_, language)); }
+
+    void redo() override { apply(after_); }
+    void undo() override { apply(before_); }
+
+  private:
+    void apply(const State& state) {
+        document_.apply(state.programming, state.filePath,
+                        applied_ ? ChangeCause::History : ChangeCause::Step);
+        applied_ = true;
+    }
+
+    ProgrammingDocument& document_;
+    StepName name_;
+    State before_;
+    State after_;
+    bool applied_ = false; // the first redo is the step itself
+};
+
+QString stepText(const StepName& name, int language) {
+    const TextId id = name.number == 1 ? name.one : name.many;
+    const QString text = uiText(id, language);
+    return text.contains(QLatin1String("%1")) ? text.arg(name.number) : text;
+}
+
+ProgrammingDocument::ProgrammingDocument(QObject* parent) : QObject(parent) {
+    history_.setUndoLimit(kUndoSteps);
+    connect(&history_, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+void ProgrammingDocument::change(const StepName& name, const Programming& after) {
+    replace(name, after, filePath_);
+}
+
+void ProgrammingDocument::replace(const StepName& name, const Programming& after,
+                                  const QString& filePath) {
+    if (after == programming_ && filePath == filePath_)
+        return;
+    auto* step = new DocumentStep(*this, name, {programming_, filePath_}, {after, filePath});
+    step->retext(language_);
+    history_.push(step);
+}
+
+void ProgrammingDocument::setFilePath(const QString& path) {
+    if (path == filePath_)
+        return;
+    filePath_ = path;
+    emit filePathChanged(ChangeCause::Step);
+}
+
+void ProgrammingDocument::restart(const Programming& programming) {
+    history_.clear();
+    apply(programming, filePath_, ChangeCause::Step);
+}
+
+void ProgrammingDocument::setLanguage(int language) {
+    language_ = language;
+    for (int index = 0; index < history_.count(); ++index) {
+        // Only this document pushes steps.
+        auto* step = static_cast<DocumentStep*>(const_cast<QUndoCommand*>(history_.command(index)));
+        step->retext(language);
+    }
+}
+
+void ProgrammingDocument::apply(const Programming& programming, const QString& filePath,
+                                ChangeCause cause) {
+    const Programming before = programming_;
+    programming_ = programming;
+    const bool fileChanged = filePath != filePath_;
+    filePath_ = filePath;
+    emit programmingChanged(before, cause);
+    if (fileChanged)
+        emit filePathChanged(cause);
+}
+
+} // namespace norvel

@@ -1,0 +1,244 @@
+#include "ui/editor/channel_editor.h"
+#include "ui/lists/programming_lists.h"
+#include "ui/window/fonts.h"
+#include "ui/window/frm_main.h"
+#include "ui/window/qt_translation.h"
+#include "ui/window/widget_helpers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <array>
+
+namespace norvel {
+namespace {
+
+struct NamedText {
+    const char* control;
+    TextId text;
+};
+
+constexpr NamedText kCaptions[] = {
+    {"fraTypeSel", TextId::gstrFraTypeSel},
+    {"lblType", TextId::gstrLblType},
+    {"lblFre", TextId::gstrLblFre},
+    {"fraFuncSet", TextId::gstrFraFuncSet},
+    {"lblMoni", TextId::gstrLblMoni},
+    {"lblTransTimer", TextId::gstrLblTransTimer},
+    {"lblSql", TextId::gstrLblSql},
+    {"lblSavePow", TextId::gstrLblSavePow},
+    {"lblVoiceHint", TextId::gstrLblVoiceHint},
+    {"lblFuncScan", TextId::gstrLblFuncScan},
+    {"fraFreSet", TextId::gstrFraFreSet},
+    {"lblCh", TextId::gstrLblCh},
+    {"lblTransFre", TextId::gstrLblTransFre},
+    {"lblTransQT", TextId::gstrLblTransQT},
+    {"lblReceFre", TextId::gstrLblReceFre},
+    {"lblReceQT", TextId::gstrLblReceQT},
+    {"lblForbidTrans", TextId::gstrLblForbidTrans},
+    {"lblShift", TextId::gstrLblShift},
+    {"lblTransPower", TextId::gstrLblTransPower},
+    {"lblWideNarrow", TextId::gstrLblWideNarrow},
+    {"lblScan", TextId::gstrLblScan},
+    {"chkFreReceEquTrans", TextId::gstrChkFreReceEquTrans},
+    {"chkDeteChanData", TextId::gstrChkDeteChanData},
+    {"cmdConfirm", TextId::gstrCmdConfirm},
+    {"fraFreDisplay", TextId::gstrFraFreDisplay},
+    {"lblFreDis", TextId::gstrLblFreDis},
+    {"lblReceFreDis", TextId::gstrLblReceFreDis},
+    {"lblTransFreDis", TextId::gstrLblTransFreDis},
+    {"lblQTDQTDis", TextId::gstrLblQTDQTDis},
+    {"lblQTDQTEncodeDis", TextId::gstrLblQTDQTEncodeDis},
+    {"lblQTDQTDecodeDis", TextId::gstrLblQTDQTDecodeDis},
+    {"lblForbidDis", TextId::gstrLblForbidDis},
+    {"lblShiftDis", TextId::gstrLblShiftDis},
+    {"lblTransPowerDis", TextId::gstrLblTransPowerDis},
+    {"lblScanDis", TextId::gstrLblScanDis},
+};
+
+constexpr NamedText kToolTips[] = {
+    {"cboTypeSel", TextId::gstrTipTypeSel},
+    {"lblType", TextId::gstrTipTypeSel},
+    {"lblFreVal", TextId::gstrTipFreRange},
+    {"lblFre", TextId::gstrTipFreRange},
+    {"lblMoni", TextId::gstrTipMoni},
+    {"lblTransTimer", TextId::gstrTipTransTimer},
+    {"lblSql", TextId::gstrTipSql},
+    {"lblSavePow", TextId::gstrTipSavePow},
+    {"lblVoiceHint", TextId::gstrTipVoiceHint},
+    {"lblFuncScan", TextId::gstrTipFuncScan},
+    {"lblCh", TextId::gstrTipCh},
+    {"lblReceFre", TextId::gstrTipReceFre},
+    {"lblReceQT", TextId::gstrTipReceQT},
+    {"lblTransFre", TextId::gstrTipTransFre},
+    {"lblTransQT", TextId::gstrTipTransQT},
+    {"lblForbidTrans", TextId::gstrTipForbidTrans},
+    {"lblShift", TextId::gstrTipShift},
+    {"lblTransPower", TextId::gstrTipTransPower},
+    {"lblWideNarrow", TextId::gstrTipWideNarrow},
+    {"lblScan", TextId::gstrTipScan},
+    {"chkFreReceEquTrans", TextId::gstrTipFreEqual},
+    {"chkDeteChanData", TextId::gstrTipDelAll},
+    {"cmdConfirm", TextId::gstrTipConfirm},
+    {"lblFreDis", TextId::gstrTipFreDis},
+    {"lblReceFreDis", TextId::gstrTipReceFreDis},
+    {"lblTransFreDis", TextId::gstrTipTransFreDis},
+    {"lblQTDQTDis", TextId::gstrTipQTDQTDis},
+    {"lblQTDQTEncodeDis", TextId::gstrTipQTDQTEncodeDis},
+    {"lblQTDQTDecodeDis", TextId::gstrTipQTDQTDecodeDis},
+    {"lblForbidDis", TextId::gstrTipForbidDis},
+    {"lblShiftDis", TextId::gstrTipShiftDis},
+    {"lblTransPowerDis", TextId::gstrTipTransPowerDis},
+    {"lblScanDis", TextId::gstrTipScanDis},
+};
+
+// Controls that take the window's background colour besides the window itself.
+constexpr const char* kFullColourControls[] = {
+    "picTypeSel",
+    "picSetFunction",
+    "picChannelEdit",
+    "picChannelInformation",
+    "fraTypeSel",
+    "fraFuncSet",
+    "fraFreSet",
+    "fraFreDisplay",
+    "lblType",
+    "lblFre",
+    "lblFreVal",
+    "lblMoni",
+    "lblTransTimer",
+    "lblSql",
+    "lblSavePow",
+    "lblVoiceHint",
+    "lblFuncScan",
+    "lblCh",
+    "lblReceFre",
+    "lblReceQT",
+    "lblTransFre",
+    "lblTransQT",
+    "lblForbidTrans",
+    "lblShift",
+    "lblTransPower",
+    "lblWideNarrow",
+    "lblScan",
+    "lblFreDis",
+    "lblReceFreDis",
+    "lblTransFreDis",
+    "lblQTDQTDis",
+    "lblQTDQTEncodeDis",
+    "lblQTDQTDecodeDis",
+    "lblForbidDis",
+    "lblShiftDis",
+    "lblTransPowerDis",
+    "lblScanDis",
+    "chkForbidTrans",
+    "chkShift",
+    "chkScan",
+    "chkFreReceEquTrans",
+    "chkDeteChanData",
+    "cmdConfirm",
+};
+
+void setCaption(QWidget* control, const QString& caption) {
+    if (auto* frame = qobject_cast<QGroupBox*>(control))
+        frame->setTitle(caption);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(caption);
+}
+
+// Labels and check boxes stay transparent, so they blend with the frame they sit on.
+void setFullColour(QWidget* control, const QColor& colour) {
+    setPaletteColour(control, QPalette::Window, colour);
+    setPaletteColour(control, QPalette::Button, colour);
+}
+
+} // namespace
+
+// Every named control is looked up once, when the window is built: a name without its
+// control stops the program at once instead of leaving a control without its text.
+void frmMain::resolveControlTexts() {
+    const auto control = [this](const char* name) {
+        auto* found = findChild<QWidget*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("frmMain has no control named %s", name);
+        return found;
+    };
+    for (const NamedText& caption : kCaptions)
+        controlTexts_.push_back({control(caption.control), caption.text, TextId::Count});
+    for (const NamedText& tip : kToolTips)
+        controlTexts_.push_back({control(tip.control), TextId::Count, tip.text});
+    for (const char* name : kFullColourControls)
+        fullColourControls_.push_back(control(name));
+    for (int channel = 0; channel < kChannelCount; ++channel)
+        fullColourControls_.push_back(
+            control(QStringLiteral("lblChannel(%1)").arg(channel).toLatin1().constData()));
+}
+
+void frmMain::InitInterFace() {
+    applyBackgrounds();
+    if (settings_.language == kChinese || settings_.language == kEnglish) {
+        messages_.setTextLanguage(settings_.language);
+        document_.setLanguage(settings_.language);
+        useQtTranslation(settings_.language);
+        gstrFontName = settings_.language == kChinese ? gstrFontChs : gstrFontEng;
+        applyFont();
+        mnuAllData->setText(messages_.text(TextId::gstrAllData));
+        showTitle();
+    }
+    if (messages_.textLanguage() != 0)
+        bars_->retext(messages_.textLanguage());
+    applyControlTexts();
+    lists_->retextLists();
+    editor_->retextLists();
+    retextHiddenLists();
+    if (!document_.filePath().isEmpty())
+        showFilePath();
+    status().setNotice(messages_.text(TextId::gstrReady));
+    showChannels();
+    emit textsApplied();
+}
+
+void frmMain::applyBackgrounds() {
+    const QColor full = colourFromBgr(settings_.colours.full);
+    setPaletteColour(this, QPalette::Window, full);
+    for (QWidget* control : fullColourControls_)
+        setFullColour(control, full);
+}
+
+// Only the family follows the language; the frequency boxes keep their own font, and the
+// grid cells and every other control take the window's.
+void frmMain::applyFont() {
+    QFont windowFont = font();
+    windowFont.setFamily(gstrFontName);
+    setFont(windowFont);
+    mnuDelAllData->setFont(windowFont);
+}
+
+void frmMain::applyControlTexts() {
+    for (const ControlText& text : controlTexts_) {
+        if (text.caption != TextId::Count)
+            setCaption(text.control, messages_.text(text.caption));
+        if (text.toolTip != TextId::Count)
+            text.control->setToolTip(messages_.text(text.toolTip));
+    }
+}
+
+// The hidden lists of settings the image does not carry keep their texts up to date too.
+void frmMain::retextHiddenLists() {
+    const std::pair<QComboBox*, std::array<TextId, 2>> lists[] = {
+        {cboScan, {TextId::gstrTimeCtl, TextId::gstrCarrierCtl}},
+        {cboTransPower, {TextId::gstrHigh, TextId::gstrLow}},
+    };
+    for (const auto& [list, texts] : lists) {
+        for (int position = 0; position < list->count() && position < 2; ++position)
+            list->setItemText(position, messages_.text(texts[position]));
+    }
+}
+
+} // namespace norvel

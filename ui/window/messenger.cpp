@@ -1,0 +1,31 @@
+#include "ui/window/messenger.h"
+
+#include "ui/window/ui_text.h"
+
+#include <QScopedValueRollback>
+
+namespace norvel {
+
+Messenger::Messenger(std::unique_ptr<Prompter> prompter) : prompter_(std::move(prompter)) {}
+
+void Messenger::setPrompter(std::unique_ptr<Prompter> prompter) {
+    prompter_ = std::move(prompter);
+}
+
+QString Messenger::text(TextId id) const {
+    if (textLanguage_ == 0)
+        return {};
+    return uiText(id, textLanguage_);
+}
+
+void Messenger::inform(const QString& text, PromptIcon icon) {
+    QScopedValueRollback guard(showing_, true);
+    prompter_->inform(this->text(TextId::gstrMsgTitle), text, icon);
+}
+
+bool Messenger::ask(const QString& text, PromptIcon icon) {
+    QScopedValueRollback guard(showing_, true);
+    return prompter_->askYesNo(this->text(TextId::gstrMsgTitle), text, icon);
+}
+
+} // namespace norvel

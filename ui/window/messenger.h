@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/interface_texts.h"
+#include "ui/seams/prompter.h"
+
+#include <QString>
+#include <memory>
+
+namespace norvel {
+
+// The named texts in the language of the interface, and the message boxes titled "Notice"
+// that tell the user of failures and ask questions.
+class Messenger {
+  public:
+    explicit Messenger(std::unique_ptr<Prompter> prompter);
+
+    void setPrompter(std::unique_ptr<Prompter> prompter);
+    // The language the texts are in; 0 until the interface texts are first applied, and
+    // every text is empty until then.
+    void setTextLanguage(int language) { textLanguage_ = language; }
+    int textLanguage() const { return textLanguage_; }
+
+    QString text(TextId id) const;
+    void inform(const QString& text, PromptIcon icon);
+    void inform(TextId id, PromptIcon icon) { inform(text(id), icon); }
+    bool ask(const QString& text, PromptIcon icon);
+    bool ask(TextId id, PromptIcon icon) { return ask(text(id), icon); }
+    // A message box is open: focus that leaves a control for it has not left for the user.
+    bool isShowing() const { return showing_; }
+
+  private:
+    std::unique_ptr<Prompter> prompter_;
+    int textLanguage_ = 0;
+    bool showing_ = false;
+};
+
+} // namespace norvel
