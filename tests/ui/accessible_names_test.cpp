@@ -1,0 +1,251 @@
+// What a screen reader is told about each control, asked through Qt's accessibility layer
+// in-process: every visible control that takes the focus is named by its label (a drop-down
+// list through its "labelled by" relation, since on Linux its own name is its value), a button
+// by its caption, a picture-only toolbar button by its tool tip, and a grid cell by its
+// channel and column; in both languages, and again after a switch.
+#include "sample_chirp_list.h"
+#include "ui_fixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+using namespace norvel;
+using namespace norvel::test;
+
+namespace {
+
+QString withoutAmpersand(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+bool takesFocus(const QWidget* widget, const QWidget* window) {
+    return widget->isVisibleTo(window) && widget->focusPolicy() != Qt::NoFocus &&
+           !qobject_cast<const QLabel*>(widget) && !qobject_cast<const QMenuBar*>(widget);
+}
+
+// The controls a user reaches with the keyboard; the insides of drop-down lists are the
+// lists' own business.
+QList<QWidget*> focusableControls(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        bool insideList = false;
+        for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+            insideList = insideList || qobject_cast<QComboBox*>(up);
+        if (!insideList && takesFocus(widget, window))
+            controls << widget;
+    }
+    return controls;
+}
+
+const QLabel* buddyLabel(const QWidget* control, const QWidget* window) {
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
+// The name a screen reader announces for the control.
+QString heardName(QWidget* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    if (face->role() == QAccessible::ComboBox) {
+        for (const auto& [label, relation] : face->relations(QAccessible::Label))
+            if (qobject_cast<QLabel*>(label->object()))
+                return label->text(QAccessible::Name);
+        return QString();
+    }
+    return face->text(QAccessible::Name);
+}
+
+QString gridHeading(const QWidget* window, int field) {
+    static const char* const headings[] = {"lblReceFreDis", "lblTransFreDis", "lblQTDQTDecodeDis",
+                                           "lblQTDQTEncodeDis", "lblForbidDis"};
+    return window->findChild<QLabel*>(QString::fromLatin1(headings[field]))->text();
+}
+
+// What the control should be called: the grid's cells and the channel scroll bar have no
+// label of their own.
+QString expectedName(QWidget* control, const QWidget* window, int language) {
+    const QVariant channel = control->property("gridChannel");
+    if (channel.isValid()) {
+        const QString pattern = language == kEnglish ? QStringLiteral("Channel %1, %2")
+                                                     : QStringLiteral("信道 %1，%2");
+        return pattern.arg(channel.toInt() + 1)
+            .arg(gridHeading(window, control->property("gridField").toInt()));
+    }
+    if (control->objectName() == QLatin1String("vsbSelCH"))
+        return withoutAmpersand(window->findChild<QLabel*>(QStringLiteral("lblCh"))->text());
+    if (const QLabel* label = buddyLabel(control, window))
+        return withoutAmpersand(label->text());
+    if (auto* tool = qobject_cast<QToolButton*>(control); tool && !tool->icon().isNull())
+        return tool->toolTip();
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->text().isEmpty())
+        return withoutAmpersand(button->text());
+    return QString();
+}
+
+// One line per control that is not named as it should be.
+QStringList namingFaults(QWidget* window, int language) {
+    QStringList faults;
+    for (QWidget* control : focusableControls(window)) {
+        const QString expected = expectedName(control, window, language);
+        const QString heard = heardName(control);
+        if (expected.isEmpty() || heard != expected)
+            faults << QStringLiteral("%1/%2: heard \"%3\", its label says \"%4\"")
+                          .arg(window->objectName(), control->objectName(), heard, expected);
+    }
+    return faults;
+}
+
+// Alt plus a letter must reach one control of a window, and no menu of its menu bar.
+QStringList mnemonicClashes(QWidget* window) {
+    QMap<QString, QStringList> owners;
+    const auto take = [&owners](const QString& text, const QString& owner) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            owners[key.toString()] << owner;
+    };
+    if (auto* bar = window->findChild<QMenuBar*>())
+        for (QAction* menu : bar->actions())
+            take(menu->text(), menu->objectName());
+    for (QWidget* control : focusableControls(window)) {
+        if (const QLabel* label = buddyLabel(control, window))
+            take(label->text(), label->objectName());
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            take(button->text(), button->objectName());
+    }
+    QStringList clashes;
+    for (auto owner = owners.cbegin(); owner != owners.cend(); ++owner)
+        if (owner.value().size() > 1)
+            clashes << owner.key() + QStringLiteral(": ") + owner.value().join(u' ');
+    return clashes;
+}
+
+// The English labels of a window's controls each underline a letter; Chinese ones stay as
+// written.
+QStringList labelsWithoutMnemonic(QWidget* window) {
+    QStringList bare;
+    for (QWidget* control : focusableControls(window))
+        if (const QLabel* label = buddyLabel(control, window))
+            if (QKeySequence::mnemonic(label->text()).isEmpty())
+                bare << label->objectName();
+    return bare;
+}
+
+// A dialog step that records the naming faults of the dialog it is given.
+std::function<void(QDialog&)> inspect(QStringList& faults, int language) {
+    return [&faults, language](QDialog& dialog) {
+        dialog.show();
+        faults << namingFaults(&dialog, language);
+        if (language == kEnglish)
+            faults << mnemonicClashes(&dialog);
+        dialog.reject();
+    };
+}
+
+} // namespace
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void mainWindowNamesEveryControl_data();
+    void mainWindowNamesEveryControl();
+    void dialogsNameEveryControl_data();
+    void dialogsNameEveryControl();
+    void languageDialogNamesItsChoices();
+};
+
+void AccessibleNamesTest::mainWindowNamesEveryControl_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("switchedTo");
+    QTest::newRow("English, then Chinese") << kEnglish << kChinese;
+    QTest::newRow("Chinese, then English") << kChinese << kEnglish;
+}
+
+void AccessibleNamesTest::mainWindowNamesEveryControl() {
+    QFETCH(int, language);
+    QFETCH(int, switchedTo);
+    UiWindow ui({.language = language});
+    ui.commit(QStringLiteral("455"), QStringLiteral("460"));
+    QCOMPARE(focusableControls(&ui.window()).size(), 95);
+
+    for (int inForce : {language, switchedTo}) {
+        if (inForce != language)
+            ui.trigger(inForce == kEnglish ? "mnuLangSel1" : "mnuLangSel0");
+        const QStringList faults = namingFaults(&ui.window(), inForce);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (inForce == kEnglish) {
+            QVERIFY2(labelsWithoutMnemonic(&ui.window()).isEmpty(),
+                     qPrintable(labelsWithoutMnemonic(&ui.window()).join(u' ')));
+            QVERIFY2(mnemonicClashes(&ui.window()).isEmpty(),
+                     qPrintable(mnemonicClashes(&ui.window()).join(u'\n')));
+        }
+    }
+    // A cell's text is what it holds.
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(ui.cell(ReceFre, 0));
+    QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("455.00000"));
+    QVERIFY(cell->state().readOnly);
+}
+
+void AccessibleNamesTest::dialogsNameEveryControl_data() {
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << kEnglish;
+    QTest::newRow("Chinese") << kChinese;
+}
+
+// The port, communication, About, comparison, import report and print preview dialogs, each
+// opened through its command.
+void AccessibleNamesTest::dialogsNameEveryControl() {
+    QFETCH(int, language);
+    UiWindow ui({.language = language});
+    ui.commit(QStringLiteral("455"), QStringLiteral("460"));
+    const QString data = QDir(ui.home()).filePath(QStringLiteral("fleet.dat"));
+    ui.files().answers = {data};
+    ui.trigger("mnuFileSaveAs");
+    ui.commit(QStringLiteral("451"), QStringLiteral("452"));
+    const QString list = QDir(ui.home()).filePath(QStringLiteral("list.csv"));
+    writeTextFile(list, kSampleChirpList);
+
+    QStringList faults;
+    const struct {
+        const char* command;
+        QString file;
+    } openings[] = {{"mnuCommunicate", {}}, {"mnuReadFre", {}},   {"mnuAboutSoft", {}},
+                    {"mnuCompareFile", data}, {"mnuImport", list}, {"mnuPrintPreview", {}}};
+    for (const auto& opening : openings) {
+        ui.dialogs().shown.clear();
+        ui.dialogs().steps = {inspect(faults, language)};
+        if (!opening.file.isEmpty())
+            ui.files().answers = {opening.file};
+        ui.trigger(opening.command);
+        QVERIFY2(ui.dialogs().shown.size() == 1, opening.command);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The first start's dialog speaks both languages, as its pictures do: its choices are named
+// in both.
+void AccessibleNamesTest::languageDialogNamesItsChoices() {
+    UiWindow ui({.configText = testModelSection()});
+    QStringList names;
+    writeTextFile(ui.configFile(), testModelSection().toUtf8());
+    ui.dialogs().steps = {[&names](QDialog& dialog) {
+        for (QWidget* control : focusableControls(&dialog))
+            names << heardName(control);
+    }};
+    ui.restart();
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("English (英文)"), QStringLiteral("OK (确定)"),
+                                 QStringLiteral("简体中文 (Chinese)")}));
+}
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "accessible_names_test.moc"
