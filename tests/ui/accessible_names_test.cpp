@@ -3,13 +3,11 @@
 // list through its "labelled by" relation, since on Linux its own name is its value), a button
 // by its caption, a picture-only toolbar button by its tool tip, and a grid cell by its
 // channel and column; in both languages, and again after a switch.
-#include "sample_chirp_list.h"
-#include "ui_fixture.h"
+#include "each_dialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -75,8 +73,8 @@ QString gridHeading(const QWidget* window, int field) {
 QString expectedName(QWidget* control, const QWidget* window, int language) {
     const QVariant channel = control->property("gridChannel");
     if (channel.isValid()) {
-        const QString pattern = language == kEnglish ? QStringLiteral("Channel %1, %2")
-                                                     : QStringLiteral("信道 %1，%2");
+        const QString pattern =
+            language == kEnglish ? QStringLiteral("Channel %1, %2") : QStringLiteral("信道 %1，%2");
         return pattern.arg(channel.toInt() + 1)
             .arg(gridHeading(window, control->property("gridField").toInt()));
     }
@@ -139,17 +137,6 @@ QStringList labelsWithoutMnemonic(QWidget* window) {
     return bare;
 }
 
-// A dialog step that records the naming faults of the dialog it is given.
-std::function<void(QDialog&)> inspect(QStringList& faults, int language) {
-    return [&faults, language](QDialog& dialog) {
-        dialog.show();
-        faults << namingFaults(&dialog, language);
-        if (language == kEnglish)
-            faults << mnemonicClashes(&dialog);
-        dialog.reject();
-    };
-}
-
 } // namespace
 
 class AccessibleNamesTest : public QObject {
@@ -201,47 +188,27 @@ void AccessibleNamesTest::dialogsNameEveryControl_data() {
     QTest::newRow("Chinese") << kChinese;
 }
 
-// The port, communication, About, comparison, import report and print preview dialogs, each
-// opened through its command.
 void AccessibleNamesTest::dialogsNameEveryControl() {
     QFETCH(int, language);
     UiWindow ui({.language = language});
-    ui.commit(QStringLiteral("455"), QStringLiteral("460"));
-    const QString data = QDir(ui.home()).filePath(QStringLiteral("fleet.dat"));
-    ui.files().answers = {data};
-    ui.trigger("mnuFileSaveAs");
-    ui.commit(QStringLiteral("451"), QStringLiteral("452"));
-    const QString list = QDir(ui.home()).filePath(QStringLiteral("list.csv"));
-    writeTextFile(list, kSampleChirpList);
-
     QStringList faults;
-    const struct {
-        const char* command;
-        QString file;
-    } openings[] = {{"mnuCommunicate", {}}, {"mnuReadFre", {}},   {"mnuAboutSoft", {}},
-                    {"mnuCompareFile", data}, {"mnuImport", list}, {"mnuPrintPreview", {}}};
-    for (const auto& opening : openings) {
-        ui.dialogs().shown.clear();
-        ui.dialogs().steps = {inspect(faults, language)};
-        if (!opening.file.isEmpty())
-            ui.files().answers = {opening.file};
-        ui.trigger(opening.command);
-        QVERIFY2(ui.dialogs().shown.size() == 1, opening.command);
-    }
+    const QStringList missing = openEachDialog(ui, [&faults, language](QDialog& dialog) {
+        faults << namingFaults(&dialog, language);
+        if (language == kEnglish)
+            faults << mnemonicClashes(&dialog);
+    });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 // The first start's dialog speaks both languages, as its pictures do: its choices are named
 // in both.
 void AccessibleNamesTest::languageDialogNamesItsChoices() {
-    UiWindow ui({.configText = testModelSection()});
     QStringList names;
-    writeTextFile(ui.configFile(), testModelSection().toUtf8());
-    ui.dialogs().steps = {[&names](QDialog& dialog) {
+    openLanguageDialog([&names](QDialog& dialog) {
         for (QWidget* control : focusableControls(&dialog))
             names << heardName(control);
-    }};
-    ui.restart();
+    });
     names.sort();
     QCOMPARE(names, QStringList({QStringLiteral("English (英文)"), QStringLiteral("OK (确定)"),
                                  QStringLiteral("简体中文 (Chinese)")}));
