@@ -44,7 +44,7 @@ LANGUAGES = {
             ("设置", "通信端口"),
             ("编程", "读频"),
             ("帮助", "关于"),
-            ("文件", "打印预览..."),
+            ("文件", "打印预览"),
         ],
     },
 }
@@ -266,9 +266,10 @@ def press(acc):
 
 def open_dialog(norvel, main, menu_name, item_name):
     bar = find(main, "menu bar")
-    menu = next(item for item in children(bar) if item.name.strip() == menu_name)
+    # Chinese captions carry their access key after the text: "设置(S)".
+    menu = next(item for item in children(bar) if item.name.strip().startswith(menu_name))
     popup = children(menu)[0]
-    item = next(entry for entry in children(popup) if entry.name.strip() == item_name)
+    item = next(entry for entry in children(popup) if entry.name.strip().startswith(item_name))
     press(item)
     return norvel.wait_for_window("dialog", known=(main.name,))
 
