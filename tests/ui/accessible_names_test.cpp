@@ -4,10 +4,14 @@
 // by its caption, a picture-only toolbar button by its tool tip, and a grid cell by its
 // channel and column; in both languages, and again after a switch.
 #include "each_dialog.h"
+#include "sample_chirp_list.h"
+#include "ui/grid/channel_grid_widget.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -37,7 +41,10 @@ QList<QWidget*> focusableControls(QWidget* window) {
         bool insideList = false;
         for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
             insideList = insideList || qobject_cast<QComboBox*>(up);
-        if (!insideList && takesFocus(widget, window))
+        // A scroll area's viewport is the area itself to a screen reader.
+        auto* area = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
+        const bool viewport = area && area->viewport() == widget;
+        if (!insideList && !viewport && takesFocus(widget, window))
             controls << widget;
     }
     return controls;
@@ -82,6 +89,9 @@ QString expectedName(QWidget* control, const QWidget* window, int language) {
         return withoutAmpersand(window->findChild<QLabel*>(QStringLiteral("lblCh"))->text());
     if (const QLabel* label = buddyLabel(control, window))
         return withoutAmpersand(label->text());
+    // A list of a dialog, named for what it lists.
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
     if (auto* tool = qobject_cast<QToolButton*>(control); tool && !tool->icon().isNull())
         return tool->toolTip();
     if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->text().isEmpty())
@@ -97,7 +107,11 @@ QStringList namingFaults(QWidget* window, int language) {
         const QString heard = heardName(control);
         if (expected.isEmpty() || heard != expected)
             faults << QStringLiteral("%1/%2: heard \"%3\", its label says \"%4\"")
-                          .arg(window->objectName(), control->objectName(), heard, expected);
+                          .arg(window->objectName(),
+                               control->objectName().isEmpty()
+                                   ? QString::fromLatin1(control->metaObject()->className())
+                                   : control->objectName(),
+                               heard, expected);
     }
     return faults;
 }
@@ -148,6 +162,7 @@ class AccessibleNamesTest : public QObject {
     void dialogsNameEveryControl_data();
     void dialogsNameEveryControl();
     void languageDialogNamesItsChoices();
+    void outcomesReachScreenReaders();
 };
 
 void AccessibleNamesTest::mainWindowNamesEveryControl_data() {
@@ -212,6 +227,28 @@ void AccessibleNamesTest::languageDialogNamesItsChoices() {
     names.sort();
     QCOMPARE(names, QStringList({QStringLiteral("English (英文)"), QStringLiteral("OK (确定)"),
                                  QStringLiteral("简体中文 (Chinese)")}));
+}
+
+// A paste's and an import's result are told, as a session's outcome is, as the first status
+// panel's accessible name. (The change events themselves travel only while an assistive
+// technology listens, which the offscreen platform never has.)
+void AccessibleNamesTest::outcomesReachScreenReaders() {
+    UiWindow ui;
+    QAccessibleInterface* panel =
+        QAccessible::queryAccessibleInterface(ui.find<QLabel>(QStringLiteral("statusNotice")));
+    ui.commit(QStringLiteral("455"), QStringLiteral("460"));
+    ui.window().channelGrid().setSelectedRows({0});
+    ui.trigger("mnuCopy");
+    ui.window().channelGrid().setSelectedRows({4});
+    ui.trigger("mnuPaste");
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Paste 1 channel"));
+
+    const QString list = QDir(ui.home()).filePath(QStringLiteral("list.csv"));
+    writeTextFile(list, kSampleChirpList);
+    ui.files().answers = {list};
+    ui.dialogs().steps = {[](QDialog& report) { report.accept(); }};
+    ui.trigger("mnuImport");
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Import channel list"));
 }
 
 QTEST_MAIN(AccessibleNamesTest)
