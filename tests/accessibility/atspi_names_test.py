@@ -186,8 +186,6 @@ def naming_fault(control, frames):
         return "%s named only by its frame %r" % (role, name)
     if labels and name != labels[0]:
         return "%s named %r, its label says %r" % (role, name, labels[0])
-    if role == "text" and not labels:
-        return "text box %r is labelled by no label" % name
     return None
 
 

@@ -107,8 +107,12 @@ void labelPreviewControls(QPrintPreviewDialog& dialog, int language) {
             row->insertWidget(0, label);
         }
     }
-    if (auto* view = dialog.findChild<QGraphicsView*>())
-        view->setAccessibleName(uiText(TextId::gstrPrintPreviewCaption, language));
+    if (auto* view = dialog.findChild<QGraphicsView*>()) {
+        const QString caption = uiText(TextId::gstrPrintPreviewCaption, language);
+        view->setAccessibleName(caption);
+        // Its page area takes the focus too, and is the same thing to a listener.
+        view->viewport()->setAccessibleName(caption);
+    }
 }
 
 } // namespace
