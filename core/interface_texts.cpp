@@ -453,6 +453,11 @@ constexpr TextEntry kTexts[] = {
      "Prolific's Windows driver refuses the PL2303 chip of this USB-serial adapter (most often a "
      "copy of the chip), so the port cannot be used. Use an adapter with another chip (CH340, "
      "CP210x, FTDI), or a Prolific driver old enough to accept it."},
+    {TextId::gstrAccGridCell, "信道 %1，%2", "Channel %1, %2"},
+    {TextId::gstrAccOutOfBand, "超出频段", "Out of band"},
+    {TextId::gstrAccDifferences, "差异", "Differences"},
+    {TextId::gstrAccPreviewPage, "页码:", "&Page:"},
+    {TextId::gstrAccPreviewZoom, "缩放:", "&Zoom:"},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

@@ -322,6 +322,12 @@ enum class TextId : int {
     gstrModelOfCode,
     gstrPortNotMapped,
     gstrPortCounterfeitProlific,
+    // what a screen reader says of controls without a label of their own
+    gstrAccGridCell,
+    gstrAccOutOfBand,
+    gstrAccDifferences,
+    gstrAccPreviewPage,
+    gstrAccPreviewZoom,
     Count,
 };
 

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-private-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev-tools libgl-dev
     libgtest-dev libgmock-dev
     fonts-noto-cjk fonts-liberation qt6-translations-l10n
-    xvfb xauth poppler-utils unzip
+    xvfb xauth poppler-utils unzip at-spi2-core python3-pyatspi dbus
     fp-utils dpkg-dev desktop-file-utils help2man lintian
     g++-mingw-w64-x86-64-posix wine64 googletest nsis xz-utils
 )

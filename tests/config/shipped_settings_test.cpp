@@ -1,14 +1,20 @@
 #include "config/catalogue_loader.h"
+#include "config/user_settings.h"
+#include "config/user_settings_save.h"
 #include "core/codecs.h"
+#include "core/interface_texts.h"
 #include "core/number_text.h"
 #include "core/radio_image.h"
+#include "temp_profile.h"
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
 using namespace norvel;
+using norvel::testing::TempProfile;
 
 namespace {
 
@@ -22,7 +28,7 @@ QByteArray shippedBytes(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class ShippedSettings : public testing::Test {
+class ShippedSettings : public ::testing::Test {
   protected:
     const SettingsFiles files{shippedSettingDir()};
     const Catalogue catalogue = loadCatalogue(files);
@@ -111,3 +117,43 @@ TEST_F(ShippedSettings, EveryPositionSurvivesTheCodecs) {
 }
 
 } // namespace
+
+namespace {
+
+// WCAG's contrast ratio of two colours kept as 0x00BBGGRR.
+double contrastRatio(std::uint32_t first, std::uint32_t second) {
+    const auto luminance = [](std::uint32_t colour) {
+        const auto channel = [colour](int shift) {
+            const double value = ((colour >> shift) & 0xFF) / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(0) + 0.7152 * channel(8) + 0.0722 * channel(16);
+    };
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
+
+// The colours a first start leaves in force: the ones it writes and the built-in rest. A user's
+// own colours are drawn as configured, whatever their contrast.
+TEST(ShippedColours, TextIsReadableOnEveryBackground) {
+    const TempProfile file;
+    ASSERT_TRUE(writeFirstStartSettings(file.profile(), kEnglish));
+    const Colours colours = loadColours(file.profile().snapshot());
+    const struct {
+        const char* what;
+        std::uint32_t text;
+        std::uint32_t background;
+    } pairs[] = {
+        {"labels and frames", colours.black, colours.full},
+        {"cells of an empty channel", colours.black, colours.text},
+        {"cells of a channel in use", colours.black, colours.textText},
+    };
+    for (const auto& pair : pairs)
+        EXPECT_GE(contrastRatio(pair.text, pair.background), 4.5) << pair.what;
+    // The warning red of an out-of-band frequency reaches 4:1 on a cell in use, short of 4.5:1:
+    // the colour is a mark beside the value, which is itself said and shown in the text.
+    EXPECT_GE(contrastRatio(colours.hint, colours.textText), 3.0);
+}

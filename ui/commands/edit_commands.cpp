@@ -5,6 +5,7 @@
 #include "ui/grid/channel_grid_widget.h"
 #include "ui/window/command_bars.h"
 #include "ui/window/messenger.h"
+#include "ui/window/status_panels.h"
 #include "ui/window/window_settings.h"
 
 #include <QAction>
@@ -159,6 +160,8 @@ void EditCommands::mnuPaste_Click() {
         placed.push_back(first + static_cast<int>(index));
     changeChannels(countedStep(TextId::gstrStepPaste, TextId::gstrStepPasteOne, pasted->size()),
                    placeChannels(document_.programming().channels, first, *pasted), placed);
+    // The step's name ("Paste 3 channels") is the outcome, shown and told to screen readers.
+    bars_.status().setNotice(document_.history().undoText());
 }
 
 void EditCommands::mnuDelete_Click() {

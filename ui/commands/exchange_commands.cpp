@@ -9,6 +9,7 @@
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/file_chooser.h"
 #include "ui/window/messenger.h"
+#include "ui/window/status_panels.h"
 #include "ui/window/window_settings.h"
 
 #include <QFileInfo>
@@ -16,11 +17,11 @@
 namespace norvel {
 
 ExchangeCommands::ExchangeCommands(ProgrammingDocument& document, const WindowSettings& settings,
-                                   Messenger& messages, DialogRunner& dialogs,
+                                   Messenger& messages, StatusPanels& status, DialogRunner& dialogs,
                                    QWidget* dialogParent, ProgrammingComparison& comparison,
                                    FileChooser& chooser, QString programFolder)
-    : document_(document), settings_(settings), messages_(messages), dialogs_(dialogs),
-      dialogParent_(dialogParent), comparison_(comparison), chooser_(chooser),
+    : document_(document), settings_(settings), messages_(messages), status_(status),
+      dialogs_(dialogs), dialogParent_(dialogParent), comparison_(comparison), chooser_(chooser),
       programFolder_(std::move(programFolder)) {}
 
 QString ExchangeCommands::startFolder() const {
@@ -42,8 +43,11 @@ void ExchangeCommands::mnuImport_Click() {
     }
     frmImportReport report(read.import, QFileInfo(path).fileName(), language,
                            settings_.colours.full, dialogParent_);
-    if (dialogs_.run(report) == QDialog::Accepted && read.import.programming)
+    if (dialogs_.run(report) == QDialog::Accepted && read.import.programming) {
         document_.change({TextId::gstrStepImport}, *read.import.programming);
+        // The step's name is the outcome, shown and told to screen readers.
+        status_.setNotice(document_.history().undoText());
+    }
 }
 
 void ExchangeCommands::mnuExport_Click() {

@@ -11,14 +11,15 @@ class FileChooser;
 class Messenger;
 class ProgrammingComparison;
 class ProgrammingDocument;
+class StatusPanels;
 struct WindowSettings;
 
 // Import and Export of channel lists, and the comparison with a data file.
 class ExchangeCommands {
   public:
     ExchangeCommands(ProgrammingDocument& document, const WindowSettings& settings,
-                     Messenger& messages, DialogRunner& dialogs, QWidget* dialogParent,
-                     ProgrammingComparison& comparison, FileChooser& chooser,
+                     Messenger& messages, StatusPanels& status, DialogRunner& dialogs,
+                     QWidget* dialogParent, ProgrammingComparison& comparison, FileChooser& chooser,
                      QString programFolder);
 
     void mnuImport_Click();
@@ -31,6 +32,7 @@ class ExchangeCommands {
     ProgrammingDocument& document_;
     const WindowSettings& settings_;
     Messenger& messages_;
+    StatusPanels& status_;
     DialogRunner& dialogs_;
     QWidget* dialogParent_;
     ProgrammingComparison& comparison_;

@@ -4,6 +4,7 @@
 #include "ui/window/fonts.h"
 #include "ui/window/ui_text.h"
 
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -86,7 +87,9 @@ void frmAboutSoft::buildLayout() {
     bottom->addWidget(lblDescription, 0, 0);
     bottom->addWidget(lblRights, 1, 0);
     bottom->addWidget(lblDisClaimer, 2, 0);
-    bottom->addWidget(cmdOK, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignBottom);
+    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
+    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+    bottom->addWidget(buttons, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignBottom);
     bottom->setColumnStretch(0, 1);
 
     auto* layout = new QVBoxLayout(this);

@@ -9,8 +9,8 @@
 #include "ui/window/widget_helpers.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -73,15 +73,14 @@ void frmCompare::buildLayout() {
     connect(lstDifferences, &QTreeWidget::itemSelectionChanged, this,
             [this] { cmdTakeOther->setEnabled(!lstDifferences->selectedItems().isEmpty()); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdCopyText);
-    buttons->addStretch();
-    buttons->addWidget(cmdTakeOther);
-    buttons->addWidget(cmdClose);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdCopyText, QDialogButtonBox::ActionRole);
+    buttons->addButton(cmdTakeOther, QDialogButtonBox::ApplyRole);
+    buttons->addButton(cmdClose, QDialogButtonBox::RejectRole);
     auto* column = new QVBoxLayout(this);
     column->addWidget(lblSummary);
     column->addWidget(lstDifferences);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
 }
 
 // An empty cell would read as nothing at all in a list: it says so, in grey.
@@ -118,6 +117,7 @@ void frmCompare::fillDifferences(const Programming& mine, const Programming& oth
 
 void frmCompare::applyLanguage(const CompareSides& sides) {
     setWindowTitle(uiText(TextId::gstrCmpCaption, language_));
+    lstDifferences->setAccessibleName(uiText(TextId::gstrAccDifferences, language_));
     lstDifferences->setHeaderLabels({uiText(TextId::gstrCmpWhere, language_),
                                      uiText(TextId::gstrCmpField, language_), sides.mine,
                                      sides.other});

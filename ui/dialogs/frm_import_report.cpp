@@ -6,7 +6,7 @@
 #include "ui/window/ui_text.h"
 #include "ui/window/widget_helpers.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -118,16 +118,15 @@ void frmImportReport::buildLayout() {
     connect(cmdApply, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdApply);
-    buttons->addWidget(cmdCancel);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdApply, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(10);
     column->addWidget(lblImportSource);
     column->addWidget(grdImportReport, 1);
     column->addWidget(lblImportSummary);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
 }
 
 void frmImportReport::applyLanguage(const QString& source) {
@@ -136,6 +135,7 @@ void frmImportReport::applyLanguage(const QString& source) {
     headingFont.setBold(true);
     lblImportSource->setFont(headingFont);
     setWindowTitle(uiText(TextId::gstrImportCaption, language_));
+    grdImportReport->setAccessibleName(uiText(TextId::gstrImportCaption, language_));
     lblImportSource->setText(uiText(TextId::gstrImportSource, language_).arg(source));
     grdImportReport->setHeaderLabels({uiText(TextId::gstrImportLine, language_),
                                       uiText(TextId::gstrImportLocation, language_),

@@ -68,15 +68,17 @@ void frmSelLang::buildLayout() {
     fraSelLang->setObjectName(QStringLiteral("fraSelLang"));
     auto* options = new QGridLayout(fraSelLang);
     options->setHorizontalSpacing(10);
-    imgChs = pictureLabel("imgChs", textPicture({QStringLiteral("简体中文 (Chinese)")}, 12, true),
-                          fraSelLang);
-    imgEng = pictureLabel("imgEng", textPicture({QStringLiteral("English (英文)")}, 12, true),
-                          fraSelLang);
+    // The pictures' words also name the choices for screen readers, in both languages.
+    const QString choices[] = {QStringLiteral("简体中文 (Chinese)"),
+                               QStringLiteral("English (英文)")};
+    imgChs = pictureLabel("imgChs", textPicture({choices[0]}, 12, true), fraSelLang);
+    imgEng = pictureLabel("imgEng", textPicture({choices[1]}, 12, true), fraSelLang);
     const QFont optionFont(gstrFontEng);
     for (int index = 0; index < 2; ++index) {
         optSelCh[index] = new QRadioButton(fraSelLang);
         optSelCh[index]->setObjectName(QStringLiteral("optSelCh(%1)").arg(index));
         optSelCh[index]->setFont(optionFont);
+        optSelCh[index]->setAccessibleName(choices[index]);
         options->addWidget(optSelCh[index], index, 0);
         options->addWidget(index == 0 ? imgChs : imgEng, index, 1, Qt::AlignLeft);
         connect(optSelCh[index], &QRadioButton::clicked, this,
@@ -87,7 +89,9 @@ void frmSelLang::buildLayout() {
 
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    const QPixmap okPicture = textPicture({QStringLiteral("OK (确定)")}, 10, false);
+    const QString ok = QStringLiteral("OK (确定)");
+    const QPixmap okPicture = textPicture({ok}, 10, false);
+    cmdOK->setAccessibleName(ok);
     cmdOK->setIcon(okPicture);
     cmdOK->setIconSize(okPicture.deviceIndependentSize().toSize());
     cmdOK->setMinimumWidth(110);

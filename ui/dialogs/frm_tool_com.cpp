@@ -7,6 +7,7 @@
 #include "ui/window/widget_helpers.h"
 
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,14 +92,14 @@ void frmToolCom::buildLayout(const std::vector<PortInfo>& ports, int virtualPort
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &frmToolCom::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &frmToolCom::cmdCancel_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    // The platform's order of OK and Cancel.
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(frame);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
 }
 
 void frmToolCom::applyLanguage() {

@@ -28,9 +28,13 @@ void showChannels(ChannelGridWidget& grid, const Programming& programming,
             grid.setCellText(field, channel, cellText(row, field, settings, texts));
         for (Field field : {ReceFre, TransFre}) {
             const double frequency = inUse ? row[field] : kNotSet;
-            grid.setCellTextColour(
-                field, channel,
-                colourFromBgr(settings.storedFrequencyColour(programming.model, frequency)));
+            const bool marked = settings.warningColourMode() &&
+                                settings.storedFrequencyOutOfBand(programming.model, frequency);
+            grid.setCellTextColour(field, channel,
+                                   colourFromBgr(settings.frequencyTextColour(marked)));
+            // The warning colour is said too, for those who do not see it.
+            grid.setCellWarning(field, channel,
+                                marked ? texts.text(TextId::gstrAccOutOfBand) : QString());
         }
     }
 }

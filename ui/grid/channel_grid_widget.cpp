@@ -140,6 +140,7 @@ void ChannelGridWidget::addRows() {
             cell->setProperty(kChannelProperty, channel);
             cell->setProperty(kFieldProperty, field);
             cell->setMinimumWidth(minimumCellWidth(field));
+            cell->setFocusPolicy(Qt::ClickFocus);
             cell->installEventFilter(this);
             cells_[field][channel] = cell;
             if (field < kVisibleFields)
@@ -148,6 +149,33 @@ void ChannelGridWidget::addRows() {
                 cell->hide();
         }
     }
+    makeTabStop(0, 0);
+}
+
+void ChannelGridWidget::nameCells(const QString& pattern) {
+    for (const Heading& heading : kHeadings) {
+        if (heading.field < 0 || heading.field >= kVisibleFields)
+            continue;
+        const QString column = findChild<QLabel*>(QString::fromLatin1(heading.name))->text();
+        for (int channel = 0; channel < kChannelCount; ++channel)
+            cell(heading.field, channel)->setAccessibleName(pattern.arg(channel + 1).arg(column));
+    }
+}
+
+void ChannelGridWidget::setCellWarning(int field, int channel, const QString& warning) {
+    cell(field, channel)->setAccessibleDescription(warning);
+}
+
+void ChannelGridWidget::setCurrentRow(int channel) {
+    if (channel >= 0 && channel < kChannelCount)
+        makeTabStop(tabField_, channel);
+}
+
+void ChannelGridWidget::makeTabStop(int field, int channel) {
+    cell(tabField_, tabChannel_)->setFocusPolicy(Qt::ClickFocus);
+    tabField_ = field;
+    tabChannel_ = channel;
+    cell(field, channel)->setFocusPolicy(Qt::StrongFocus);
 }
 
 void ChannelGridWidget::setCellText(int field, int channel, const QString& text) {
@@ -233,6 +261,9 @@ bool ChannelGridWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return keyPressed(channel.toInt(), watched->property(kFieldProperty).toInt(),
                           static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        makeTabStop(watched->property(kFieldProperty).toInt(), channel.toInt());
+        break;
     default:
         break;
     }
@@ -311,10 +342,43 @@ void ChannelGridWidget::mouseReleased(QLineEdit* cell, int channel, const QMouse
         emit cellClicked(channel);
 }
 
-// Up and Down move between rows as a click does; with Shift they extend the selection.
+// Enter edits the channel of the cell, the menu key or Shift+F10 opens the grid's menu there,
+// and the arrow keys move between cells.
 bool ChannelGridWidget::keyPressed(int channel, int field, const QKeyEvent* key) {
-    const int step = key->key() == Qt::Key_Up ? -1 : key->key() == Qt::Key_Down ? 1 : 0;
     const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        anchor_ = channel;
+        setSelectedRows({channel});
+        emit cellClicked(channel);
+        emit editRequested(channel);
+        return true;
+    }
+    if (key->key() == Qt::Key_Menu ||
+        (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        QLineEdit* target = cell(field, channel);
+        if (!std::binary_search(selected_.begin(), selected_.end(), channel)) {
+            anchor_ = channel;
+            setSelectedRows({channel});
+        }
+        emit cellRightPressed(target, channel, target->mapToGlobal(target->rect().center()));
+        return true;
+    }
+    return arrowPressed(channel, field, key);
+}
+
+// Up and Down move between rows as a click does; with Shift they extend the selection. Left
+// and Right move between the columns of a row.
+bool ChannelGridWidget::arrowPressed(int channel, int field, const QKeyEvent* key) {
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier &&
+        (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+        const int next = field + (key->key() == Qt::Key_Left ? -1 : 1);
+        if (next >= 0 && next < kVisibleFields)
+            cell(next, channel)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const int step = key->key() == Qt::Key_Up ? -1 : key->key() == Qt::Key_Down ? 1 : 0;
     if (step == 0 || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier))
         return false;
     const int next = channel + step;

@@ -6,7 +6,12 @@
 #include "ui/window/ui_text.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +20,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QToolBar>
 #include <optional>
 
 namespace norvel {
@@ -76,6 +82,39 @@ void fitToScreen(QDialog& dialog) {
     dialog.resize(std::min(screen.width(), height * 4 / 5), height);
 }
 
+// Qt's preview names neither its page box nor its zoom list: labels beside them name them,
+// and its view of the pages takes the dialog's caption.
+void labelPreviewControls(QPrintPreviewDialog& dialog, int language) {
+    auto* zoom = dialog.findChild<QComboBox*>();
+    QLineEdit* page = nullptr;
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (box->parentWidget() != zoom)
+            page = box;
+    const std::pair<QWidget*, TextId> labelled[] = {{page, TextId::gstrAccPreviewPage},
+                                                    {zoom, TextId::gstrAccPreviewZoom}};
+    for (const auto& [control, text] : labelled) {
+        if (!control)
+            continue;
+        QWidget* holder = control->parentWidget();
+        auto* label = new QLabel(uiText(text, language), holder);
+        label->setBuddy(control);
+        // The zoom list sits straight in the toolbar, the page box in a row of its own.
+        if (auto* toolBar = qobject_cast<QToolBar*>(holder)) {
+            for (QAction* action : toolBar->actions())
+                if (toolBar->widgetForAction(action) == control)
+                    toolBar->insertWidget(action, label);
+        } else if (auto* row = holder->findChild<QHBoxLayout*>()) {
+            row->insertWidget(0, label);
+        }
+    }
+    if (auto* view = dialog.findChild<QGraphicsView*>()) {
+        const QString caption = uiText(TextId::gstrPrintPreviewCaption, language);
+        view->setAccessibleName(caption);
+        // Its page area takes the focus too, and is the same thing to a listener.
+        view->viewport()->setAccessibleName(caption);
+    }
+}
+
 } // namespace
 
 FileOutcome exportChannelSheetPdf(const ChannelSheet& sheet, const QString& path) {
@@ -115,6 +154,7 @@ int previewChannelSheet(const ChannelSheet& sheet, DialogRunner& runner, QWidget
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("frmPrintPreview"));
     dialog.setWindowTitle(uiText(TextId::gstrPrintPreviewCaption, sheet.language));
+    labelPreviewControls(dialog, sheet.language);
     fitToScreen(dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&sheet](QPrinter* target) {

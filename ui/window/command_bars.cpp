@@ -231,8 +231,11 @@ QAction* CommandBars::action(Command command) const {
 void CommandBars::retext(int language) {
     for (const auto& [action, caption] : captions_)
         action->setText(uiText(caption, language));
-    for (const auto& [action, tip] : toolTips_)
+    // A picture-only button is named by its tool tip, which its text carries unseen.
+    for (const auto& [action, tip] : toolTips_) {
+        action->setText(uiText(tip, language));
         action->setToolTip(uiText(tip, language));
+    }
     status_.retextToolTips(language);
 }
 

@@ -59,6 +59,8 @@ void frmMain::connectViews() {
             &ChannelEditor::txtChannel_Click);
     connect(grid_, &ChannelGridWidget::cellRightPressed, editor_.get(),
             &ChannelEditor::txtChannel_RightPressed);
+    connect(grid_, &ChannelGridWidget::editRequested, editor_.get(),
+            &ChannelEditor::focusReceiveBox);
 }
 
 void frmMain::InitItem(const Catalogue& catalogue, const FunctionSettings& defaults,

@@ -19,6 +19,7 @@ class QComboBox;
 class QGroupBox;
 class QMenu;
 class QPushButton;
+class QScrollBar;
 
 namespace norvel {
 
@@ -85,7 +86,7 @@ class frmMain : public QMainWindow {
     QWidget* buildInformationFrame();
     void buildHiddenFunctionControls(QGroupBox* frame, ProgrammingListControls& lists);
     void buildDeleteMenu(ChannelEditControls& editor);
-    void setEditorTabOrder(const ChannelEditControls& editor);
+    void setReadingOrder(const ProgrammingListControls& lists, const ChannelEditControls& editor);
     void connectViews();
 
     // Interface texts.
@@ -93,6 +94,7 @@ class frmMain : public QMainWindow {
     void applyBackgrounds();
     void applyFont();
     void applyControlTexts();
+    void nameUnlabelledControls();
     void retextHiddenLists();
     void showTitle();
     void showChannels();
@@ -110,12 +112,14 @@ class frmMain : public QMainWindow {
         QWidget* control;
         TextId caption; // TextId::Count: none
         TextId toolTip; // TextId::Count: none
+        char accessKey = 0;
     };
     std::vector<ControlText> controlTexts_;
     std::vector<QWidget*> fullColourControls_;
     QString gstrFontName;
 
     QPushButton* cmdConfirm = nullptr;
+    QScrollBar* vsbSelCH = nullptr;
     ChannelGridWidget* grid_ = nullptr;
     QMenu* mnuDelAllData = nullptr;
     QAction* mnuAllData = nullptr;

@@ -30,6 +30,14 @@ QLabel* label(const char* name, QWidget* parent) {
     return named(new QLabel(parent), name);
 }
 
+// A label tied to its control: it names the control for a screen reader and its access key
+// moves the focus there.
+QLabel* label(const char* name, QWidget* parent, QWidget* control) {
+    QLabel* created = label(name, parent);
+    created->setBuddy(control);
+    return created;
+}
+
 QComboBox* list(const char* name, QWidget* parent) {
     auto* box = named(new QComboBox(parent), name);
     box->setMaxVisibleItems(16);
@@ -76,7 +84,10 @@ void frmMain::buildLayout() {
 
     bars_ = std::make_unique<CommandBars>(*this);
     buildDeleteMenu(editor);
-    setEditorTabOrder(editor);
+    setReadingOrder(lists, editor);
+    // Tab enters the grid on the row of the channel being edited.
+    connect(editor.cboChSel, &QComboBox::currentIndexChanged, grid_,
+            &ChannelGridWidget::setCurrentRow);
     editor_ = std::make_unique<ChannelEditor>(editor, document_, settings_, messages_);
     lists_ = std::make_unique<ProgrammingLists>(lists, document_, settings_, messages_, *editor_,
                                                 [this] { saveSettings(); });
@@ -87,7 +98,7 @@ QWidget* frmMain::buildModelFrame(ProgrammingListControls& lists) {
     auto* grid = frameGrid(frame);
     lists.cboTypeSel = list("cboTypeSel", frame);
     lists.lblFreVal = label("lblFreVal", frame);
-    grid->addWidget(label("lblType", frame), 0, 0);
+    grid->addWidget(label("lblType", frame, lists.cboTypeSel), 0, 0);
     grid->addWidget(lists.cboTypeSel, 0, 1);
     grid->addWidget(label("lblFre", frame), 1, 0);
     grid->addWidget(lists.lblFreVal, 1, 1);
@@ -112,7 +123,7 @@ QWidget* frmMain::buildFunctionFrame(ProgrammingListControls& lists) {
     };
     int row = 0;
     for (const auto& [labelName, box] : rows) {
-        grid->addWidget(label(labelName, frame), row, 0);
+        grid->addWidget(label(labelName, frame, box), row, 0);
         grid->addWidget(box, row, 1);
         ++row;
     }
@@ -132,12 +143,12 @@ void frmMain::buildHiddenFunctionControls(QGroupBox* frame, ProgrammingListContr
         twoItems->addItems({QString(), QString()});
     chkScan = named(new QCheckBox(frame), "chkScan");
     QWidget* hidden[] = {lists.cboWideNarrow,
-                         label("lblWideNarrow", frame),
+                         label("lblWideNarrow", frame, lists.cboWideNarrow),
                          cboTransPower,
-                         label("lblTransPower", frame),
+                         label("lblTransPower", frame, cboTransPower),
                          cboScan,
-                         label("lblScan", frame),
-                         label("lblFuncScan", frame),
+                         label("lblScan", frame, cboScan),
+                         label("lblFuncScan", frame, chkScan),
                          chkScan};
     for (QWidget* widget : hidden)
         widget->hide();
@@ -148,7 +159,7 @@ QWidget* frmMain::buildChannelEditFrame(ChannelEditControls& c) {
     auto* grid = frameGrid(frame);
 
     c.cboChSel = list("cboChSel", frame);
-    c.vsbSelCH = named(new QScrollBar(Qt::Vertical, frame), "vsbSelCH");
+    vsbSelCH = c.vsbSelCH = named(new QScrollBar(Qt::Vertical, frame), "vsbSelCH");
     c.vsbSelCH->setRange(0, kChannelCount + 1);
     c.vsbSelCH->setSingleStep(1);
     c.vsbSelCH->setPageStep(1);
@@ -168,23 +179,23 @@ QWidget* frmMain::buildChannelEditFrame(ChannelEditControls& c) {
         box->setFont(frequencyFont);
     c.cboReceQTSel = list("cboReceQTSel", frame);
     c.cboTransQTSel = list("cboTransQTSel", frame);
-    c.lblForbidTrans = label("lblForbidTrans", frame);
     c.chkForbidTrans = named(new QCheckBox(frame), "chkForbidTrans");
+    c.lblForbidTrans = label("lblForbidTrans", frame, c.chkForbidTrans);
     c.chkShift = named(new QCheckBox(frame), "chkShift");
     c.chkFreReceEquTrans = named(new QCheckBox(frame), "chkFreReceEquTrans");
     c.chkDeteChanData = named(new QCheckBox(frame), "chkDeteChanData");
     cmdConfirm = c.cmdConfirm = named(new QPushButton(frame), "cmdConfirm");
     cmdConfirm->setMinimumWidth(96);
 
-    grid->addWidget(label("lblCh", frame), 0, 0);
+    grid->addWidget(label("lblCh", frame, c.cboChSel), 0, 0);
     grid->addLayout(channelRow, 0, 1);
-    grid->addWidget(label("lblReceFre", frame), 1, 0);
+    grid->addWidget(label("lblReceFre", frame, c.txtReceFre), 1, 0);
     grid->addWidget(c.txtReceFre, 1, 1);
-    grid->addWidget(label("lblTransFre", frame), 2, 0);
+    grid->addWidget(label("lblTransFre", frame, c.txtTransFre), 2, 0);
     grid->addWidget(c.txtTransFre, 2, 1);
-    grid->addWidget(label("lblReceQT", frame), 3, 0);
+    grid->addWidget(label("lblReceQT", frame, c.cboReceQTSel), 3, 0);
     grid->addWidget(c.cboReceQTSel, 3, 1);
-    grid->addWidget(label("lblTransQT", frame), 4, 0);
+    grid->addWidget(label("lblTransQT", frame, c.cboTransQTSel), 4, 0);
     grid->addWidget(c.cboTransQTSel, 4, 1);
     grid->addWidget(c.lblForbidTrans, 5, 0);
     grid->addWidget(c.chkForbidTrans, 5, 1);
@@ -192,7 +203,7 @@ QWidget* frmMain::buildChannelEditFrame(ChannelEditControls& c) {
     grid->setRowStretch(7, 1);
     grid->addWidget(cmdConfirm, 8, 0, 1, 2, Qt::AlignHCenter);
     grid->setColumnMinimumWidth(1, 130);
-    QWidget* hidden[] = {c.chkShift, label("lblShift", frame), c.chkFreReceEquTrans};
+    QWidget* hidden[] = {c.chkShift, label("lblShift", frame, c.chkShift), c.chkFreReceEquTrans};
     for (QWidget* widget : hidden)
         widget->hide();
     return framed("picChannelEdit", frame);
@@ -214,11 +225,15 @@ void frmMain::buildDeleteMenu(ChannelEditControls& editor) {
     mnuAllData = editor.mnuAllData = named(mnuDelAllData->addAction(QString()), "mnuAllData");
 }
 
-void frmMain::setEditorTabOrder(const ChannelEditControls& c) {
-    QWidget* order[] = {c.txtReceFre,         c.txtTransFre,     c.cboReceQTSel,
-                        c.cboTransQTSel,      c.chkForbidTrans,  c.chkShift,
-                        c.chkFreReceEquTrans, c.chkDeteChanData, c.cmdConfirm,
-                        c.cboChSel,           c.vsbSelCH};
+// The frames in reading order (model, functions, channel edit, grid); inside the "Channel
+// Edit" frame its own order, which puts the channel list last.
+void frmMain::setReadingOrder(const ProgrammingListControls& lists, const ChannelEditControls& c) {
+    QWidget* order[] = {lists.cboTypeSel,     lists.cboMoniSel,    lists.cboTransTimeSel,
+                        lists.cboSqlSel,      lists.cboSavePowSel, lists.cboVoiceHintSel,
+                        c.txtReceFre,         c.txtTransFre,       c.cboReceQTSel,
+                        c.cboTransQTSel,      c.chkForbidTrans,    c.chkShift,
+                        c.chkFreReceEquTrans, c.chkDeteChanData,   c.cmdConfirm,
+                        c.cboChSel,           c.vsbSelCH,          grid_->cell(0, 0)};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

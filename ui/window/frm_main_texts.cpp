@@ -1,4 +1,5 @@
 #include "ui/editor/channel_editor.h"
+#include "ui/grid/channel_grid_widget.h"
 #include "ui/lists/programming_lists.h"
 #include "ui/window/fonts.h"
 #include "ui/window/frm_main.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <array>
 
 namespace norvel {
@@ -22,30 +24,37 @@ struct NamedText {
     TextId text;
 };
 
-constexpr NamedText kCaptions[] = {
+struct Caption {
+    const char* control;
+    TextId text;
+    char accessKey = 0; // the letter an English caption underlines
+};
+
+// The access keys stay clear of the menu bar's F, E, P, S and H.
+constexpr Caption kCaptions[] = {
     {"fraTypeSel", TextId::gstrFraTypeSel},
-    {"lblType", TextId::gstrLblType},
+    {"lblType", TextId::gstrLblType, 'M'},
     {"lblFre", TextId::gstrLblFre},
     {"fraFuncSet", TextId::gstrFraFuncSet},
-    {"lblMoni", TextId::gstrLblMoni},
-    {"lblTransTimer", TextId::gstrLblTransTimer},
-    {"lblSql", TextId::gstrLblSql},
-    {"lblSavePow", TextId::gstrLblSavePow},
-    {"lblVoiceHint", TextId::gstrLblVoiceHint},
+    {"lblMoni", TextId::gstrLblMoni, 'K'},
+    {"lblTransTimer", TextId::gstrLblTransTimer, 'T'},
+    {"lblSql", TextId::gstrLblSql, 'L'},
+    {"lblSavePow", TextId::gstrLblSavePow, 'B'},
+    {"lblVoiceHint", TextId::gstrLblVoiceHint, 'n'},
     {"lblFuncScan", TextId::gstrLblFuncScan},
     {"fraFreSet", TextId::gstrFraFreSet},
-    {"lblCh", TextId::gstrLblCh},
-    {"lblTransFre", TextId::gstrLblTransFre},
-    {"lblTransQT", TextId::gstrLblTransQT},
-    {"lblReceFre", TextId::gstrLblReceFre},
-    {"lblReceQT", TextId::gstrLblReceQT},
-    {"lblForbidTrans", TextId::gstrLblForbidTrans},
+    {"lblCh", TextId::gstrLblCh, 'C'},
+    {"lblTransFre", TextId::gstrLblTransFre, 'x'},
+    {"lblTransQT", TextId::gstrLblTransQT, 'o'},
+    {"lblReceFre", TextId::gstrLblReceFre, 'R'},
+    {"lblReceQT", TextId::gstrLblReceQT, 'D'},
+    {"lblForbidTrans", TextId::gstrLblForbidTrans, 'u'},
     {"lblShift", TextId::gstrLblShift},
     {"lblTransPower", TextId::gstrLblTransPower},
     {"lblWideNarrow", TextId::gstrLblWideNarrow},
     {"lblScan", TextId::gstrLblScan},
     {"chkFreReceEquTrans", TextId::gstrChkFreReceEquTrans},
-    {"chkDeteChanData", TextId::gstrChkDeteChanData},
+    {"chkDeteChanData", TextId::gstrChkDeteChanData, 'A'},
     {"cmdConfirm", TextId::gstrCmdConfirm},
     {"fraFreDisplay", TextId::gstrFraFreDisplay},
     {"lblFreDis", TextId::gstrLblFreDis},
@@ -143,6 +152,12 @@ constexpr const char* kFullColourControls[] = {
     "cmdConfirm",
 };
 
+// English captions underline their access key; Chinese ones stay exactly as written.
+QString withAccessKey(const QString& caption, char key, int language) {
+    const qsizetype at = key && language == kEnglish ? caption.indexOf(QLatin1Char(key)) : -1;
+    return at < 0 ? caption : caption.left(at) + u'&' + caption.mid(at);
+}
+
 void setCaption(QWidget* control, const QString& caption) {
     if (auto* frame = qobject_cast<QGroupBox*>(control))
         frame->setTitle(caption);
@@ -169,8 +184,9 @@ void frmMain::resolveControlTexts() {
             qFatal("frmMain has no control named %s", name);
         return found;
     };
-    for (const NamedText& caption : kCaptions)
-        controlTexts_.push_back({control(caption.control), caption.text, TextId::Count});
+    for (const Caption& caption : kCaptions)
+        controlTexts_.push_back(
+            {control(caption.control), caption.text, TextId::Count, caption.accessKey});
     for (const NamedText& tip : kToolTips)
         controlTexts_.push_back({control(tip.control), TextId::Count, tip.text});
     for (const char* name : kFullColourControls)
@@ -223,10 +239,18 @@ void frmMain::applyFont() {
 void frmMain::applyControlTexts() {
     for (const ControlText& text : controlTexts_) {
         if (text.caption != TextId::Count)
-            setCaption(text.control, messages_.text(text.caption));
+            setCaption(text.control, withAccessKey(messages_.text(text.caption), text.accessKey,
+                                                   messages_.textLanguage()));
         if (text.toolTip != TextId::Count)
             text.control->setToolTip(messages_.text(text.toolTip));
     }
+    nameUnlabelledControls();
+}
+
+// Controls without a label of their own are named from the same texts, for screen readers.
+void frmMain::nameUnlabelledControls() {
+    vsbSelCH->setAccessibleName(messages_.text(TextId::gstrLblCh));
+    grid_->nameCells(messages_.text(TextId::gstrAccGridCell));
 }
 
 // The hidden lists of settings the image does not carry keep their texts up to date too.

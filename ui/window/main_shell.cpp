@@ -30,8 +30,8 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
                 settingsReport_, seams_.endProgram),
       edit_(window.document(), window.settings(), window.messages(), window.commandBars(),
             window.channelGrid(), window.gridMenu(), window.editor()),
-      exchange_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
-                &window, comparison_, *seams_.chooser, programFolder_),
+      exchange_(window.document(), window.settings(), window.messages(), window.status(),
+                window.dialogRunner(), &window, comparison_, *seams_.chooser, programFolder_),
       print_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
              &window, *seams_.chooser, programFolder_) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(

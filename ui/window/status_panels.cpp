@@ -5,6 +5,7 @@
 #include "ui/window/messenger.h"
 #include "ui/window/ui_text.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -37,7 +38,15 @@ void StatusPanels::setNotice(const QString& text) {
     statusNotice->setText(text);
     // A session blocks the event loop; the user still sees every new state.
     statusNotice->repaint();
+    tellScreenReaders(text);
     emit noticeChanged(text);
+}
+
+// The label tells its new text as a change of its name; the state is told as its value too,
+// so that a screen reader announces it wherever the focus is.
+void StatusPanels::tellScreenReaders(const QString& text) {
+    QAccessibleValueChangeEvent changed(statusNotice, text);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void StatusPanels::setCom(const QString& text) {

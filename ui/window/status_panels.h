@@ -33,6 +33,8 @@ class StatusPanels : public QObject {
     void noticeChanged(const QString& text);
 
   private:
+    void tellScreenReaders(const QString& text);
+
     QLabel* statusNotice;
     QLabel* statusCom;
     QLabel* statusAddress;

@@ -34,13 +34,15 @@ struct WindowSettings {
     std::uint32_t frequencyTextColour(bool outOfBand) const {
         return warningColourMode() && outOfBand ? colours.hint : colours.black;
     }
-    // Text colour of a stored frequency, checked as the editor checks it when band checking
-    // is on.
-    std::uint32_t storedFrequencyColour(int modelPosition, double frequency) const {
+    // Whether a stored frequency is outside the band, checked as the editor checks it when
+    // band checking is on.
+    bool storedFrequencyOutOfBand(int modelPosition, double frequency) const {
         const RadioModel* band = model(modelPosition);
-        const bool outOfBand =
-            valLegal && band && frequency != -1.0 && !isInModelBand(*band, frequency);
-        return frequencyTextColour(outOfBand);
+        return valLegal && band && frequency != -1.0 && !isInModelBand(*band, frequency);
+    }
+    // Text colour of a stored frequency.
+    std::uint32_t storedFrequencyColour(int modelPosition, double frequency) const {
+        return frequencyTextColour(storedFrequencyOutOfBand(modelPosition, frequency));
     }
 };
 
