@@ -145,7 +145,6 @@ enum class TextId : int {
     gstrRangeTrans,
     gstrRangePrefix,
     gstrMsgEncodeFail,
-    gstrMsgPortPermission,
     gstrMsgPartialData,
     gstrPortPresent,
     gstrPortAbsent,
@@ -322,6 +321,12 @@ enum class TextId : int {
     gstrModelOfCode,
     gstrPortNotMapped,
     gstrPortCounterfeitProlific,
+    // the window's side of a cut write, and the support report of the Help menu
+    gstrCmdWriteAgain,
+    gstrMnuSupportReport,
+    gstrSupportReportFilter,
+    gstrMsgSupportReportSaved,
+    gstrMsgSupportReportFailed,
     Count,
 };
 
