@@ -1,7 +1,6 @@
 // Not a test: saves pictures of the main window with a few channels, one out of band,
 // the language dialog, the File menu with recent files, a write cut half way, the import
-// report and the print
-// preview, and the channel sheet as PDF, for looking at the layout.
+// report and the print preview, and the channel sheet as PDF, for looking at the layout.
 // Usage: ui_screenshots OUTPUT_DIR
 #include "config/catalogue_loader.h"
 #include "fake_line.h"
