@@ -164,10 +164,6 @@ constexpr TextEntry kTexts[] = {
      "所选机型的配置数据有误，无法生成对讲机数据。请检查配置文件中的机型设置。",
      "The configuration of the selected model is invalid, so no radio data can be built. "
      "Please check the model settings in the configuration file."},
-    {TextId::gstrMsgPortPermission,
-     "没有使用该串口的权限。请将当前用户加入 dialout 组，然后重新登录。",
-     "You have no permission to use this port. Add your user to the dialout group, then log in "
-     "again."},
     {TextId::gstrMsgPartialData, "数据中的功能设置无效，只载入了其中一部分。",
      "The function settings in the data are invalid; only part of the data was loaded."},
     // what the port dialog tells of the device behind each number
@@ -458,6 +454,13 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrAccDifferences, "差异", "Differences"},
     {TextId::gstrAccPreviewPage, "页码:", "&Page:"},
     {TextId::gstrAccPreviewZoom, "缩放:", "&Zoom:"},
+    {TextId::gstrCmdWriteAgain, "再写一次(&W)", "Write &again"},
+    {TextId::gstrMnuSupportReport, "保存支持报告(&R)…", "Save Support &Report…"},
+    {TextId::gstrSupportReportFilter, "ZIP 文件(*.zip)", "ZIP File(*.zip)"},
+    {TextId::gstrMsgSupportReportSaved, "支持报告已保存到 %1。请将该文件随支持请求一起发送。",
+     "The support report was saved to %1. Send this file with your support request."},
+    {TextId::gstrMsgSupportReportFailed, "无法保存支持报告 %1：%2",
+     "The support report could not be saved to %1: %2"},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

@@ -145,7 +145,6 @@ enum class TextId : int {
     gstrRangeTrans,
     gstrRangePrefix,
     gstrMsgEncodeFail,
-    gstrMsgPortPermission,
     gstrMsgPartialData,
     gstrPortPresent,
     gstrPortAbsent,
@@ -328,6 +327,12 @@ enum class TextId : int {
     gstrAccDifferences,
     gstrAccPreviewPage,
     gstrAccPreviewZoom,
+    // the window's side of a cut write, and the support report of the Help menu
+    gstrCmdWriteAgain,
+    gstrMnuSupportReport,
+    gstrSupportReportFilter,
+    gstrMsgSupportReportSaved,
+    gstrMsgSupportReportFailed,
     Count,
 };
 

@@ -1,3 +1,4 @@
+#include "link/cut_write_record.h"
 #include "radio_steps.h"
 #include "ui_fixture.h"
 
@@ -11,6 +12,8 @@
 
 using namespace norvel;
 using namespace norvel::test;
+
+Q_DECLARE_METATYPE(norvel::sim::RadioFaults)
 
 namespace {
 
@@ -27,6 +30,12 @@ QList<int> countingUpTo(int last) {
 
 QString panel(const UiWindow& ui, const char* key) {
     return ui.find<QLabel>(QString::fromLatin1(key))->text();
+}
+
+// The device of `number`, by default the port sessions use.
+QString portDevice(UiWindow& ui, int number = 0) {
+    WindowRadioCommands& commands = ui.shell().radioCommands();
+    return commands.portMap().device(number != 0 ? number : commands.sessionPort());
 }
 
 void fillSessionChannels(UiWindow& ui) {
@@ -64,6 +73,8 @@ class RadioTest : public QObject {
     void writeThenReadBack();
     void failedSessionKeepsTheDialogOpen_data();
     void failedSessionKeepsTheDialogOpen();
+    void cutWriteIsOfferedToWriteAgain_data();
+    void cutWriteIsOfferedToWriteAgain();
     void portNotSetStartsNoSession_data();
     void portNotSetStartsNoSession();
     void portThatCannotOpenLeadsToThePortDialog_data();
@@ -117,19 +128,40 @@ void RadioTest::writeThenReadBack() {
 
 void RadioTest::failedSessionKeepsTheDialogOpen_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("stopAfterBlock"); // -1: silent from the start
+    QTest::addColumn<sim::RadioFaults>("faults");
     QTest::addColumn<int>("storedBlocks");
-    QTest::newRow("silent radio, write") << "Write" << -1 << 0;
-    QTest::newRow("silent radio, read") << "Read" << -1 << 0;
-    QTest::newRow("write stops after block 60") << "Write" << 60 << 61;
-    QTest::newRow("read stops after block 60") << "Read" << 60 << 0;
+    QTest::addColumn<QString>("cause"); // %1: the port's device
+    const QString noAnswer = QStringLiteral(
+        "No answer on %1. Check that the radio is switched on, that the cable's plug is fully in "
+        "the radio, and that %1 is the cable's port.");
+    QTest::newRow("silent radio, write")
+        << "Write" << sim::RadioFaults{.silent = true} << 0 << noAnswer;
+    QTest::newRow("silent radio, read")
+        << "Read" << sim::RadioFaults{.silent = true} << 0 << noAnswer;
+    QTest::newRow("cable without a radio")
+        << "Read" << sim::RadioFaults{.echo = true} << 0
+        << QStringLiteral("The cable on %1 sends back what it is sent: it reaches the computer, "
+                          "but no radio answers. Switch the radio on and push the cable's plug "
+                          "fully into the radio.");
+    QTest::newRow("write stops after block 60")
+        << "Write" << sim::RadioFaults{.stopAfterBlock = 60} << 61
+        << QStringLiteral("The radio on %1 stopped answering at block 62 of 123. Keep the cable "
+                          "still and the radio switched on, then try again.\n\nThe write was "
+                          "cut off: the radio now holds part of the new programming (blocks 1 "
+                          "to 61 of 123 written) and must be written again before use.");
+    QTest::newRow("read stops after block 60")
+        << "Read" << sim::RadioFaults{.stopAfterBlock = 60} << 0
+        << QStringLiteral("The radio on %1 stopped answering at block 62 of 128. Keep the cable "
+                          "still and the radio switched on, then try again.");
 }
 
+// The specified message stays; its informative text names the cause in the user's words.
 void RadioTest::failedSessionKeepsTheDialogOpen() {
     QFETCH(QString, command);
-    QFETCH(int, stopAfterBlock);
+    QFETCH(sim::RadioFaults, faults);
     QFETCH(int, storedBlocks);
-    FakeRadio radio({.silent = stopAfterBlock < 0, .stopAfterBlock = stopAfterBlock});
+    QFETCH(QString, cause);
+    FakeRadio radio(faults);
     UiWindow ui({.line = &radio.line});
     fillSessionChannels(ui);
     const ChannelTable before = ui.channels();
@@ -142,6 +174,7 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     QCOMPARE(ui.prompts().shown[0].text,
              QStringLiteral("Communication failed,please check commuication port!"));
     QCOMPARE(ui.prompts().shown[0].icon, PromptIcon::Exclamation);
+    QCOMPARE(ui.prompts().shown[0].informative, cause.arg(portDevice(ui)));
     QCOMPARE(panel(ui, "statusNotice"), kFailure);
     QCOMPARE(panel(ui, "statusAddress"),
              command == "Write" ? QStringLiteral("File Name: /radios/a.dat") : QString());
@@ -149,6 +182,95 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     QCOMPARE(ui.channels(), before);
     QVERIFY(!radio.line.isOpen());
     QVERIFY(ui.shell().radioCommands().communEndTimer().isActive());
+}
+
+void RadioTest::cutWriteIsOfferedToWriteAgain_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("note"); // %1: the device
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("success");
+    QTest::newRow("English")
+        << kEnglish << "Write &again"
+        << "&Write"
+        << "The last write on %1 was cut off after block 61 of 123: the radio on it must be "
+           "written again before use."
+        << "The write was cut off: the radio now holds part of the new programming (blocks 1 to "
+           "61 of 123 written) and must be written again before use."
+        << kSuccess;
+    QTest::newRow("Chinese")
+        << kChinese << "再写一次(&W)"
+        << "写(&W)"
+        << "上次对 %1 的写入在第 61 块（共 123 块）后被中断，该串口上的对讲机使用前必须重新写入。"
+        << "写入被中断：对讲机现在只有部分新的编程数据（已写入第 1 至 61 块，共 123 "
+           "块），使用前必须重新写入。"
+        << "通信成功";
+}
+
+// The radio holds part of the new programming until a write to its port gets through.
+void RadioTest::cutWriteIsOfferedToWriteAgain() {
+    QFETCH(int, language);
+    QFETCH(QString, again);
+    QFETCH(QString, write);
+    QFETCH(QString, note);
+    QFETCH(QString, cut);
+    QFETCH(QString, success);
+    FakeRadio radio({.stopAfterBlock = 60});
+    UiWindow ui(
+        {.configText = testModelSection() +
+                       QStringLiteral("[Setting]\nLanguage=%1\nModel=0\nCOM=1\n").arg(language),
+         .line = &radio.line});
+    const QString device = portDevice(ui);
+    const CutWriteRecord record(ui.home());
+    struct Seen {
+        QString caption;
+        QString note; // empty while hidden
+        bool closed = false;
+    };
+    QList<Seen> seen;
+    const auto look = [&seen](QDialog& dialog) {
+        const auto* label = dialog.findChild<QLabel*>(QStringLiteral("lblCutWrite"));
+        seen.append({dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->text(),
+                     label->isVisible() ? label->text() : QString(), !dialog.isVisible()});
+    };
+    const auto pressAndLook = [&look](QDialog& dialog) {
+        dialog.show();
+        look(dialog);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdRW")), Qt::LeftButton);
+        look(dialog);
+        dialog.hide();
+    };
+    ui.dialogs().steps = {pressAndLook,
+                          [&](QDialog& dialog) {
+                              radio.radio = sim::VirtualRadio(); // answers in full again
+                              pressAndLook(dialog);
+                          },
+                          pressAndLook};
+
+    ui.trigger("Write");
+    QVERIFY(ui.prompts().shown[0].informative.endsWith(QStringLiteral("\n\n") + cut));
+    QCOMPARE(record.find(device)->blocksWritten, 61);
+    ui.trigger("Write");
+    QVERIFY(!record.find(device));
+    QCOMPARE(radio.radio.storedBlocks(), 123);
+    QCOMPARE(panel(ui, "statusNotice"), success);
+    ui.trigger("Write");
+
+    const Seen expected[] = {
+        {write, {}, false},
+        {again, note.arg(device), false}, // cut: offered at once
+        {again, note.arg(device), false},
+        {again, {}, true}, // still noted, then written
+        {write, {}, false},
+        {write, {}, true}, // a plain write again
+    };
+    QCOMPARE(seen.size(), 6);
+    for (int index = 0; index < 6; ++index) {
+        QCOMPARE(seen[index].caption, expected[index].caption);
+        QCOMPARE(seen[index].note, expected[index].note);
+        QCOMPARE(seen[index].closed, expected[index].closed);
+    }
 }
 
 void RadioTest::portNotSetStartsNoSession_data() {
@@ -175,15 +297,17 @@ void RadioTest::portNotSetStartsNoSession() {
 
 void RadioTest::portThatCannotOpenLeadsToThePortDialog_data() {
     QTest::addColumn<int>("reason");
-    QTest::addColumn<bool>("advice");
-    QTest::newRow("missing") << int(LineError::NotFound) << false;
-    QTest::newRow("in use") << int(LineError::InUse) << false;
-    QTest::newRow("no permission") << int(LineError::PermissionDenied) << true;
+    QTest::addColumn<QString>("cause"); // the start of the informative text; %1: the device
+    QTest::newRow("missing") << int(LineError::NotFound) << "There is no port %1. Plug the cable";
+    QTest::newRow("in use") << int(LineError::InUse) << "The port %1 is in use by another program.";
+    QTest::newRow("no permission")
+        << int(LineError::PermissionDenied)
+        << "You have no permission to use the port %1. Add your user to the dialout group";
 }
 
 void RadioTest::portThatCannotOpenLeadsToThePortDialog() {
     QFETCH(int, reason);
-    QFETCH(bool, advice);
+    QFETCH(QString, cause);
     FakeRadio radio;
     radio.line.refuseOpen(LineError(reason));
     UiWindow ui({.line = &radio.line});
@@ -194,8 +318,9 @@ void RadioTest::portThatCannotOpenLeadsToThePortDialog() {
 
     QCOMPARE(ui.prompts().shown.size(), 1);
     QCOMPARE(ui.prompts().shown[0].icon, PromptIcon::Critical);
-    QVERIFY(ui.prompts().shown[0].text.startsWith(QStringLiteral("Failed to open port!")));
-    QCOMPARE(ui.prompts().shown[0].text.contains(QStringLiteral("dialout")), advice);
+    QCOMPARE(ui.prompts().shown[0].text, QStringLiteral("Failed to open port!"));
+    QVERIFY2(ui.prompts().shown[0].informative.startsWith(cause.arg(portDevice(ui, 1))),
+             qPrintable(ui.prompts().shown[0].informative));
     QVERIFY(!seen.openAfter);
     QCOMPARE(ui.dialogs().shown, QStringList({"frmCommun", "frmToolCom"}));
     QCOMPARE(panel(ui, "statusCom"), QStringLiteral("COM3"));

@@ -74,7 +74,7 @@ void ShellTest::menusHoldTheirItemsInOrder() {
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuSet"))),
              QStringList({"mnuCommunicate", "ListSeparator5", "mnuLangSetting"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuHelp"))),
-             QStringList({"mnuHelpTopic", "ListSeparator02", "mnuAboutSoft"}));
+             QStringList({"mnuHelpTopic", "mnuSupportReport", "ListSeparator02", "mnuAboutSoft"}));
 
     const std::pair<const char*, const char*> shortcuts[] = {
         {"mnuFileNew", "Ctrl+N"},  {"mnuFileOpen", "Ctrl+O"},

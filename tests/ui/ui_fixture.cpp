@@ -29,6 +29,11 @@ class ScriptedPrompter : public Prompter {
         if (script_->takesFocus && QApplication::focusWidget())
             QApplication::focusWidget()->clearFocus();
     }
+    void informWithDetail(const QString& title, const QString& text, const QString& informative,
+                          PromptIcon icon) override {
+        inform(title, text, icon);
+        script_->shown.last().informative = informative;
+    }
     bool askYesNo(const QString& title, const QString& text, PromptIcon icon) override {
         script_->shown.append({title, text, icon, true});
         return !script_->answers.isEmpty() && script_->answers.takeFirst();

@@ -23,6 +23,7 @@ struct ShownPrompt {
     QString text;
     PromptIcon icon;
     bool question;
+    QString informative = {};
 };
 
 // What the scripted prompter answers and what it was asked.

@@ -1,10 +1,12 @@
 // Not a test: saves pictures of the main window with a few channels, one out of band,
-// the language dialog, the File menu with recent files, the import report and the print
-// preview, and the channel sheet as PDF, for looking at the layout.
+// the language dialog, the File menu with recent files, a write cut half way, the import
+// report and the print preview, and the channel sheet as PDF, for looking at the layout.
 // Usage: ui_screenshots OUTPUT_DIR
 #include "config/catalogue_loader.h"
+#include "fake_line.h"
 #include "sample_chirp_list.h"
 #include "sample_sheet.h"
+#include "tools/radio_sim/virtual_radio.h"
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_compare.h"
 #include "ui/dialogs/frm_import_report.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -168,6 +171,29 @@ void savePrintAndImport(int language, const QDir& output) {
     refused.run(refusal);
 }
 
+// A write cut after block 61: the message that tells it and the dialog offering to write again.
+void saveCutWrite(int language, const QDir& output) {
+    const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+    sim::VirtualRadio radio({.stopAfterBlock = 60});
+    testing::FakeLine line([&radio](const QByteArray& request) { return radio.receive(request); });
+    UiWindow ui({.language = language, .line = &line});
+    ui.dialogs().steps = {[&](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click();
+        QTest::qWait(100);
+        dialog.grab().save(output.filePath(QStringLiteral("commun-cut-%1.png").arg(suffix)));
+    }};
+    ui.trigger("Write");
+    const ShownPrompt& shown = ui.prompts().shown.constLast();
+    QMessageBox box(QMessageBox::Warning, shown.title, shown.text, QMessageBox::Ok);
+    box.setInformativeText(shown.informative);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box))
+        qWarning("the message box was not shown");
+    QTest::qWait(100);
+    box.grab().save(output.filePath(QStringLiteral("cut-write-message-%1.png").arg(suffix)));
+}
+
 // The window after reading the demo radio, as a user of --demo sees it.
 void saveDemoRead(const QDir& output) {
     UiWindow ui({.language = kEnglish});
@@ -175,8 +201,7 @@ void saveDemoRead(const QDir& output) {
                                                          ui.window().settings().catalogue),
                                          ui.window().settings().catalogue)
                                   .image.value_or(InitMatrixCode());
-    ui.window().settings().comPort =
-        ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(memory));
+    ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(memory));
     ui.dialogs().steps = {
         [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click(); }};
     ui.trigger("Read");
@@ -204,6 +229,8 @@ int main(int argc, char* argv[]) {
     saveCompareDialog(kChinese, output);
     saveCompareDialog(kEnglish, output);
     saveDemoRead(output);
+    saveCutWrite(kChinese, output);
+    saveCutWrite(kEnglish, output);
     savePrintAndImport(kChinese, output);
     savePrintAndImport(kEnglish, output);
     frmSelLang dialog(0xD8DBE4);

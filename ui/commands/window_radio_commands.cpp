@@ -2,6 +2,7 @@
 
 #include "config/backups.h"
 #include "config/program_folder.h"
+#include "link/link_failure_text.h"
 #include "link/radio_session.h"
 #include "link/trace_file.h"
 #include "ui/commands/programming_comparison.h"
@@ -45,7 +46,7 @@ WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSe
     : document_(document), settings_(settings), messages_(messages), store_(store), status_(status),
       dialogs_(dialogs), dialogParent_(dialogParent), loader_(loader), comparison_(comparison),
       lines_(line), line_(lines_), unsaved_(unsaved), programFolder_(std::move(programFolder)),
-      configFile_(programPath(programFolder_, gstrConfigFile)) {
+      configFile_(programPath(programFolder_, gstrConfigFile)), cutWrites_(programFolder_) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
     connect(&tmrCommunEnd, &QTimer::timeout, this, &WindowRadioCommands::tmrCommunEnd_Timer);
@@ -74,7 +75,13 @@ int WindowRadioCommands::useVirtualRadio(const QString& device, std::unique_ptr<
             virtualPort_ = free->number;
     }
     virtualDevice_ = device;
+    runPort_ = virtualPort_;
+    status_.setCom(QStringLiteral("COM%1").arg(runPort_));
     return virtualPort_;
+}
+
+int WindowRadioCommands::sessionPort() const {
+    return runPort_ != 0 ? runPort_ : settings_.comPort;
 }
 
 void WindowRadioCommands::mnuCommunicate_Click() {
@@ -82,11 +89,15 @@ void WindowRadioCommands::mnuCommunicate_Click() {
 }
 
 void WindowRadioCommands::showPortDialog() {
-    frmToolCom dialog(settings_.comPort, settings_.language, settings_.colours.full,
+    frmToolCom dialog(sessionPort(), settings_.language, settings_.colours.full,
                       listPorts(portMap()), virtualPort_, dialogParent_);
     dialogs_.run(dialog);
-    settings_.comPort = dialog.comPort();
-    status_.setCom(QStringLiteral("COM%1").arg(settings_.comPort));
+    // The virtual radio's number is for this run only and never stored.
+    const int chosen = dialog.comPort();
+    runPort_ = chosen == virtualPort_ ? chosen : 0;
+    if (runPort_ == 0)
+        settings_.comPort = chosen;
+    status_.setCom(QStringLiteral("COM%1").arg(sessionPort()));
     store_.saveSettings();
 }
 
@@ -102,6 +113,8 @@ void WindowRadioCommands::mnuCompareRadio_Click() {
 void WindowRadioCommands::showCommunicationDialog(bool readFre) {
     gblnReadFre = readFre;
     frmCommun dialog(readFre, settings_.language, settings_.colours.full, dialogParent_);
+    if (const QString note = cutWriteNote(portMap().device(sessionPort())); !note.isEmpty())
+        dialog.showPartlyWritten(note);
     connect(&dialog, &frmCommun::cmdRW_Clicked, this, &WindowRadioCommands::cmdRW_Click);
     frmCommun_ = &dialog;
     dialogs_.run(dialog);
@@ -127,9 +140,11 @@ void WindowRadioCommands::WriteFre() {
     }
     RadioSession session(line_, *this);
     const SessionOutcome outcome =
-        session.WriteFre(portMap().device(settings_.comPort), programming, settings_.catalogue);
+        session.WriteFre(portMap().device(sessionPort()), programming, settings_.catalogue);
     keepTrace("write", outcome);
     if (outcome == SessionOutcome::Success) {
+        // A note left behind only warns once more before a write that is not needed.
+        (void)cutWrites_.clear(portMap().device(sessionPort()));
         startEndTimer();
         status_.setNotice(messages_.text(TextId::gstrCommunOK));
         status_.showFilePath(document_, messages_);
@@ -140,7 +155,7 @@ void WindowRadioCommands::WriteFre() {
 
 void WindowRadioCommands::ReadFre() {
     RadioSession session(line_, *this);
-    const SessionOutcome outcome = session.ReadFre(portMap().device(settings_.comPort),
+    const SessionOutcome outcome = session.ReadFre(portMap().device(sessionPort()),
                                                    document_.programming(), settings_.catalogue);
     keepTrace("read", outcome);
     if (outcome == SessionOutcome::Success && comparing_)
@@ -194,13 +209,41 @@ void WindowRadioCommands::keepTrace(const char* activity, SessionOutcome outcome
 
 // The dialog stays open at 0, so the user may press its button again.
 void WindowRadioCommands::failurePath() {
-    messages_.inform(TextId::gstrMsgCommunErr, PromptIcon::Exclamation);
+    messages_.inform(TextId::gstrMsgCommunErr, failureText(), PromptIcon::Exclamation);
+    noteCutWrite();
     if (frmCommun_)
         frmCommun_->setProgress(0);
     if (!gblnReadFre && !document_.filePath().isEmpty())
         status_.showFilePath(document_, messages_);
     status_.setNotice(messages_.text(TextId::gstrCommunFail));
     startEndTimer();
+}
+
+// The cause, and for a write cut after the radio took a block, what the radio now holds.
+QString WindowRadioCommands::failureText() const {
+    const int language = messages_.textLanguage();
+    QString text = linkFailureText(failure_, language);
+    if (failure_.leftPartlyWritten())
+        text += QStringLiteral("\n\n") + cutWriteText(failure_, language);
+    return text;
+}
+
+// The user has already been told to write again; a note that cannot be kept only loses the
+// reminder in the dialog.
+void WindowRadioCommands::noteCutWrite() {
+    if (!failure_.leftPartlyWritten())
+        return;
+    (void)cutWrites_.noteCut(failure_);
+    if (frmCommun_)
+        frmCommun_->showPartlyWritten(cutWriteNote(failure_.device));
+}
+
+QString WindowRadioCommands::cutWriteNote(const QString& device) const {
+    const std::optional<CutWrite> cut = cutWrites_.find(device);
+    if (!cut)
+        return {};
+    return messages_.text(TextId::gstrMsgCutWriteKept)
+        .arg(cut->device, QString::number(cut->blocksWritten), QString::number(cut->blockTotal));
 }
 
 void WindowRadioCommands::startEndTimer() {
@@ -222,11 +265,8 @@ void WindowRadioCommands::portNotSet() {
 }
 
 // The user picks another port at once; the session then ends without a message of its own.
-void WindowRadioCommands::portOpenFailed(const PortOpenFailure& failure) {
-    QString message = messages_.text(TextId::gstrMsgPortFail);
-    if (failure.reason == LineError::PermissionDenied)
-        message += QStringLiteral("\n\n") + messages_.text(TextId::gstrMsgPortPermission);
-    messages_.inform(message, PromptIcon::Critical);
+void WindowRadioCommands::portOpenFailed(const PortOpenFailure&) {
+    messages_.inform(TextId::gstrMsgPortFail, failureText(), PromptIcon::Critical);
     if (frmCommun_)
         frmCommun_->reject();
     showPortDialog();

@@ -2,6 +2,8 @@
 
 #include "config/private_profile.h"
 #include "core/radio_image.h"
+#include "link/cut_write_record.h"
+#include "link/link_failure.h"
 #include "link/port_map.h"
 #include "link/session_observer.h"
 #include "link/switched_line.h"
@@ -51,9 +53,14 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     const QTimer& communEndTimer() const { return tmrCommunEnd; }
 
     // Makes the radio at the far end of `line` answer as `device` on a port number for this
-    // run, one whose own device is not there (the configured port when it is free); returns
-    // that number.
+    // run, one whose own device is not there (the configured port when it is free), and
+    // makes that number the window's port until another is chosen; the configured number is
+    // kept in the settings. Returns the number.
     int useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line);
+    // The port sessions use: the virtual radio's for this run, else the configured one.
+    int sessionPort() const;
+    // Each port number with its device, the virtual radio's included.
+    PortMap portMap() const;
 
   private:
     void showCommunicationDialog(bool readFre);
@@ -65,11 +72,14 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     bool keepReadBackup(const RadioImage& image);
     void tellReadDone(bool backedUp);
     void failurePath();
+    QString failureText() const;
+    void noteCutWrite();
+    QString cutWriteNote(const QString& device) const;
     void showPortDialog();
     void startEndTimer();
     void keepTrace(const char* activity, SessionOutcome outcome);
-    PortMap portMap() const;
 
+    void linkFailed(const LinkFailure& failure) override { failure_ = failure; }
     void portNotSet() override;
     void portOpenFailed(const PortOpenFailure& failure) override;
     void handshakeStarting() override;
@@ -90,7 +100,10 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     UnsavedWork& unsaved_;
     QString programFolder_;
     PrivateProfile configFile_;
+    CutWriteRecord cutWrites_;
+    LinkFailure failure_; // of the last session that failed
     int virtualPort_ = 0;
+    int runPort_ = 0; // the window's port for this run only, 0 for the configured one
     QString virtualDevice_;
 
     frmCommun* frmCommun_ = nullptr; // while the communication dialog is open

@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,7 +16,7 @@
 namespace norvel {
 
 frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), readFre_(readFre), language_(language) {
     setObjectName(QStringLiteral("frmCommun"));
     setModal(true);
     auto* frame = new QGroupBox(this);
@@ -29,6 +30,10 @@ frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidge
     cmdRW->setDefault(true);
     cmdRW->setMinimumWidth(96);
     connect(cmdRW, &QPushButton::clicked, this, &frmCommun::cmdRW_Clicked);
+    lblCutWrite = new QLabel(this);
+    lblCutWrite->setObjectName(QStringLiteral("lblCutWrite"));
+    lblCutWrite->setWordWrap(true);
+    lblCutWrite->hide();
 
     auto* row = new QHBoxLayout(frame);
     row->setContentsMargins(12, 14, 12, 14);
@@ -37,11 +42,20 @@ frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidge
     row->addWidget(cmdRW);
     auto* column = new QVBoxLayout(this);
     column->addWidget(frame);
+    column->addWidget(lblCutWrite);
 
     applyDialogBackground(this, colorFull, {this, frame, cmdRW});
     setWindowTitle(uiText(TextId::gstrCommunCaption, language));
     setInterfaceFont(this, language);
     cmdRW->setText(uiText(readFre ? TextId::gstrCmdRead : TextId::gstrCmdWrite, language));
+    setFixedSize(sizeHint());
+}
+
+void frmCommun::showPartlyWritten(const QString& note) {
+    lblCutWrite->setText(note);
+    lblCutWrite->show();
+    if (!readFre_)
+        cmdRW->setText(uiText(TextId::gstrCmdWriteAgain, language_));
     setFixedSize(sizeHint());
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <cstdint>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -19,6 +20,9 @@ class frmCommun : public QDialog {
     void setProgressMaximum(int maximum);
     // Painted at once: the session keeps the event loop busy.
     void setProgress(int value);
+    // The radio on the port holds part of a cut write, as `note` says: a write is offered as
+    // writing again.
+    void showPartlyWritten(const QString& note);
 
   signals:
     void cmdRW_Clicked();
@@ -26,6 +30,9 @@ class frmCommun : public QDialog {
   private:
     QProgressBar* prgCommunicate;
     QPushButton* cmdRW;
+    QLabel* lblCutWrite;
+    bool readFre_;
+    int language_;
 };
 
 } // namespace norvel

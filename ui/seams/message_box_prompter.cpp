@@ -9,6 +9,8 @@ QMessageBox::Icon messageBoxIcon(PromptIcon icon) {
     switch (icon) {
     case PromptIcon::Question:
         return QMessageBox::Question;
+    case PromptIcon::Information:
+        return QMessageBox::Information;
     case PromptIcon::Exclamation:
         return QMessageBox::Warning;
     case PromptIcon::Critical:
@@ -21,6 +23,13 @@ QMessageBox::Icon messageBoxIcon(PromptIcon icon) {
 
 void MessageBoxPrompter::inform(const QString& title, const QString& text, PromptIcon icon) {
     QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+void MessageBoxPrompter::informWithDetail(const QString& title, const QString& text,
+                                          const QString& informative, PromptIcon icon) {
+    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, parent_);
+    box.setInformativeText(informative);
     box.exec();
 }
 

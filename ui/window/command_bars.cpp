@@ -77,6 +77,7 @@ constexpr MenuItem kLanguageItems[] = {
 };
 constexpr MenuItem kHelpItems[] = {
     {"mnuHelpTopic", TextId::gstrMnuHelpTopic, "F1", Command::HelpTopic},
+    {"mnuSupportReport", TextId::gstrMnuSupportReport, nullptr, Command::SupportReport},
     separator("ListSeparator02"),
     {"mnuAboutSoft", TextId::gstrMnuAboutSoft, nullptr, Command::AboutSoft},
 };

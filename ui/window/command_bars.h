@@ -29,6 +29,7 @@ enum class Command {
     LangSel1,
     HelpTopic,
     AboutSoft,
+    SupportReport,
     Undo,
     Redo,
     Cut,

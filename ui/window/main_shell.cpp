@@ -33,7 +33,9 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
       exchange_(window.document(), window.settings(), window.messages(), window.status(),
                 window.dialogRunner(), &window, comparison_, *seams_.chooser, programFolder_),
       print_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
-             &window, *seams_.chooser, programFolder_) {
+             &window, *seams_.chooser, programFolder_),
+      supportReport_(window.document(), window.settings(), window.messages(), *seams_.chooser,
+                     radio_, programFolder_) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(
         window_.settings(), window_.document(), configFilePath(), settingsReport_));
     QObject::connect(&window_, &frmMain::textsApplied, &edit_, &EditCommands::retextHistory);
@@ -72,6 +74,8 @@ void MainShell::connectCommands() {
         Help(window_.messages(), window_.settings().language, programFolder_, *seams_.opener);
     });
     bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });
+    bars.onCommand(Command::SupportReport, context,
+                   [this] { supportReport_.mnuSupportReport_Click(); });
     bars.onCommand(Command::LangSel0, context, [this] { switchLanguage(window_, kChinese); });
     bars.onCommand(Command::LangSel1, context, [this] { switchLanguage(window_, kEnglish); });
     for (int index = 0; index < kRecentFileEntries; ++index) {

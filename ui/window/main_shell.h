@@ -5,6 +5,7 @@
 #include "ui/commands/exchange_commands.h"
 #include "ui/commands/print_commands.h"
 #include "ui/commands/programming_comparison.h"
+#include "ui/commands/support_report_command.h"
 #include "ui/commands/window_file_commands.h"
 #include "ui/commands/window_radio_commands.h"
 #include "ui/document/programming_loader.h"
@@ -64,6 +65,7 @@ class MainShell {
     EditCommands edit_;
     ExchangeCommands exchange_;
     PrintCommands print_;
+    SupportReportCommand supportReport_;
 };
 
 } // namespace norvel

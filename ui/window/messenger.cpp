@@ -23,6 +23,11 @@ void Messenger::inform(const QString& text, PromptIcon icon) {
     prompter_->inform(this->text(TextId::gstrMsgTitle), text, icon);
 }
 
+void Messenger::inform(TextId id, const QString& informative, PromptIcon icon) {
+    QScopedValueRollback guard(showing_, true);
+    prompter_->informWithDetail(text(TextId::gstrMsgTitle), text(id), informative, icon);
+}
+
 bool Messenger::ask(const QString& text, PromptIcon icon) {
     QScopedValueRollback guard(showing_, true);
     return prompter_->askYesNo(this->text(TextId::gstrMsgTitle), text, icon);

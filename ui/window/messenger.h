@@ -23,6 +23,8 @@ class Messenger {
     QString text(TextId id) const;
     void inform(const QString& text, PromptIcon icon);
     void inform(TextId id, PromptIcon icon) { inform(text(id), icon); }
+    // With `informative` below `text`, smaller: the cause and what to do.
+    void inform(TextId id, const QString& informative, PromptIcon icon);
     bool ask(const QString& text, PromptIcon icon);
     bool ask(TextId id, PromptIcon icon) { return ask(text(id), icon); }
     // A message box is open: focus that leaves a control for it has not left for the user.
