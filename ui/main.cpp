@@ -80,13 +80,12 @@ Options parseOptions(int argc, char* argv[]) {
 }
 
 // A virtual radio for this run: nothing of it is stored in the settings.
-void startDemoRadio(norvel::frmMain& window, norvel::MainShell& shell) {
+void startDemoRadio(const norvel::Programming& programming, const norvel::Catalogue& catalogue,
+                    norvel::WindowRadioCommands& radio) {
     const norvel::RadioImage memory =
-        norvel::SetConvert(
-            norvel::demoProgramming(window.document().programming(), window.settings().catalogue),
-            window.settings().catalogue)
+        norvel::SetConvert(norvel::demoProgramming(programming, catalogue), catalogue)
             .image.value_or(norvel::InitMatrixCode());
-    shell.radioCommands().useVirtualRadio(norvel::kDemoRadioDevice, norvel::demoRadioLine(memory));
+    radio.useVirtualRadio(norvel::kDemoRadioDevice, norvel::demoRadioLine(memory));
 }
 
 } // namespace
@@ -110,6 +109,7 @@ int main(int argc, char* argv[]) {
     if (!options.file.isEmpty())
         shell.fileCommands().openPath(QFileInfo(options.file).absoluteFilePath());
     if (options.demo)
-        startDemoRadio(window, shell);
+        startDemoRadio(window.document().programming(), window.settings().catalogue,
+                       shell.radioCommands());
     return application.exec();
 }

@@ -78,7 +78,8 @@ void FirstStartTest::firstStartWritesItsKeysOnce() {
     QCOMPARE(ui.window().windowTitle(), QStringLiteral("Norvel Radio Programming Software V1.0"));
     QVERIFY(ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked());
     QCOMPARE(ui.list("cboTypeSel")->currentIndex(), 1);
-    QVERIFY(ui.window().editor().freEqual());
+    QVERIFY(ui.window().settings().freEqual);
+    QVERIFY(ui.find<QCheckBox>(QStringLiteral("chkFreReceEquTrans"))->isChecked());
 
     ui.dialogs().shown.clear();
     ui.restart();
@@ -156,7 +157,8 @@ void FirstStartTest::loadedValues() {
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuLangSel0"))->isChecked(), language == 1);
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked(), language == 2);
     QCOMPARE(ui.list("cboTypeSel")->currentIndex(), model);
-    QCOMPARE(ui.window().editor().freEqual(), freEqual);
+    QCOMPARE(ui.window().settings().freEqual, freEqual);
+    QCOMPARE(ui.find<QCheckBox>(QStringLiteral("chkFreReceEquTrans"))->isChecked(), freEqual);
     QCOMPARE(ui.find<QLabel>(QStringLiteral("statusCom"))->text(), comPanel);
     QVERIFY(ui.filePath().isEmpty());
 }

@@ -128,7 +128,7 @@ void ModelAndLanguageTest::decodedImageIsShown() {
     UiWindow other({.model = Model136});
     frmMain& window = other.window();
     ProgrammingLoader loader(window.document(), window.settings(), window.messages(),
-                             window.settingsStore(), window.editor());
+                             window.settingsStore());
     QVERIFY(loader.SoftDisplay(*encoded.image, {TextId::gstrStepOpen}, QString()));
 
     QVERIFY(other.prompts().shown.isEmpty());

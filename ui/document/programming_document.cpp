@@ -15,8 +15,10 @@ class DocumentStep : public QUndoCommand {
         QString filePath;
     };
 
-    DocumentStep(ProgrammingDocument& document, const StepName& name, State before, State after)
-        : document_(document), name_(name), before_(std::move(before)), after_(std::move(after)) {}
+    DocumentStep(ProgrammingDocument& document, const StepName& name, ChangeCause cause,
+                 State before, State after)
+        : document_(document), name_(name), cause_(cause), before_(std::move(before)),
+          after_(std::move(after)) {}
 
     void retext(int language) { setText(stepText(name_, language)); }
 
@@ -26,12 +28,13 @@ class DocumentStep : public QUndoCommand {
   private:
     void apply(const State& state) {
         document_.apply(state.programming, state.filePath,
-                        applied_ ? ChangeCause::History : ChangeCause::Step);
+                        applied_ ? ChangeCause::History : cause_);
         applied_ = true;
     }
 
     ProgrammingDocument& document_;
     StepName name_;
+    ChangeCause cause_; // what the step itself is; undo and redo are history
     State before_;
     State after_;
     bool applied_ = false; // the first redo is the step itself
@@ -43,22 +46,24 @@ QString stepText(const StepName& name, int language) {
     return text.contains(QLatin1String("%1")) ? text.arg(name.number) : text;
 }
 
-ProgrammingDocument::ProgrammingDocument(QObject* parent) : QObject(parent) {
+ProgrammingDocument::ProgrammingDocument(const WindowSettings& settings, QObject* parent)
+    : QObject(parent), settings_(settings) {
     history_.setUndoLimit(kUndoSteps);
     connect(&history_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
-void ProgrammingDocument::change(const StepName& name, const Programming& after) {
-    replace(name, after, filePath_);
+void ProgrammingDocument::change(const StepName& name, const Programming& after,
+                                 ChangeCause cause) {
+    replace(name, after, filePath_, cause);
 }
 
 void ProgrammingDocument::replace(const StepName& name, const Programming& after,
-                                  const QString& filePath) {
+                                  const QString& filePath, ChangeCause cause) {
     if (after == programming_ && filePath == filePath_)
         return;
-    auto* step = new DocumentStep(*this, name, {programming_, filePath_}, {after, filePath});
-    step->retext(language_);
+    auto* step = new DocumentStep(*this, name, cause, {programming_, filePath_}, {after, filePath});
+    step->retext(settings_.language);
     history_.push(step);
 }
 
@@ -74,12 +79,11 @@ void ProgrammingDocument::restart(const Programming& programming) {
     apply(programming, filePath_, ChangeCause::Step);
 }
 
-void ProgrammingDocument::setLanguage(int language) {
-    language_ = language;
+void ProgrammingDocument::retextHistory() {
     for (int index = 0; index < history_.count(); ++index) {
         // Only this document pushes steps.
         auto* step = static_cast<DocumentStep*>(const_cast<QUndoCommand*>(history_.command(index)));
-        step->retext(language);
+        step->retext(settings_.language);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/interface_texts.h"
 #include "core/radio_image.h"
+#include "ui/window/window_settings.h"
 
 #include <QObject>
 #include <QString>
@@ -21,8 +22,9 @@ struct StepName {
 QString stepText(const StepName& name, int language);
 
 enum class ChangeCause {
-    Step,    // a new step of the history
-    History, // undo or redo
+    Step,     // a new step of the history
+    History,  // undo or redo
+    NewModel, // a new step that selects another model: the editor starts again at channel 1
 };
 
 // The programming the window edits: model, radio-wide functions, the 16 channels, the
@@ -34,7 +36,8 @@ class ProgrammingDocument : public QObject {
   public:
     static constexpr int kUndoSteps = 1000;
 
-    explicit ProgrammingDocument(QObject* parent = nullptr);
+    // The step names are told in the language of `settings`.
+    explicit ProgrammingDocument(const WindowSettings& settings, QObject* parent = nullptr);
 
     const Programming& programming() const { return programming_; }
     const QString& filePath() const { return filePath_; }
@@ -43,21 +46,27 @@ class ProgrammingDocument : public QObject {
     QUndoStack& history() { return history_; }
 
     // One step named `name` that leaves `after`; no step when nothing would change.
-    void change(const StepName& name, const Programming& after);
+    // `cause` is what the views are told the step is.
+    void change(const StepName& name, const Programming& after,
+                ChangeCause cause = ChangeCause::Step);
     // One step that also makes `filePath` the current file.
-    void replace(const StepName& name, const Programming& after, const QString& filePath);
+    void replace(const StepName& name, const Programming& after, const QString& filePath,
+                 ChangeCause cause = ChangeCause::Step);
+    // A programming came in whole (a file opened, a radio read): the views show it as one.
+    void finishLoading() { emit programmingLoaded(); }
     // The current file without a step: it only names where the programming is kept.
     void setFilePath(const QString& path);
     // Holds `programming` with an empty history, as at start.
     void restart(const Programming& programming);
     void markSaved() { history_.setClean(); }
-    // The language the step names are told in; the history is retold.
-    void setLanguage(int language);
+    // Tells every step name again, in the language now in force.
+    void retextHistory();
 
   signals:
     void programmingChanged(const Programming& before, ChangeCause cause);
     void filePathChanged(ChangeCause cause);
     void modifiedChanged(bool modified);
+    void programmingLoaded();
 
   private:
     friend class DocumentStep;
@@ -66,7 +75,7 @@ class ProgrammingDocument : public QObject {
     Programming programming_;
     QString filePath_;
     QUndoStack history_;
-    int language_ = kChinese;
+    const WindowSettings& settings_;
 };
 
 } // namespace norvel

@@ -1,7 +1,6 @@
 #include "ui/document/programming_loader.h"
 
 #include "core/image_decoder.h"
-#include "ui/editor/channel_editor.h"
 #include "ui/seams/settings_store.h"
 #include "ui/window/messenger.h"
 #include "ui/window/window_settings.h"
@@ -13,22 +12,17 @@ bool ProgrammingLoader::SoftDisplay(const RadioImage& image, const StepName& ste
     const Programming before = document_.programming();
     const DecodeResult result = norvel::SoftDisplay(image, {before, {}}, settings_.catalogue,
                                                     settings_.defaults, GridTexts{});
-    // A model the image names is selected as the program selects one: the editor starts
-    // again at channel 1, and the model is stored at once.
+    // A model the image names is selected as the program selects one, and stored at once.
     const bool modelChanged = result.programming.model != before.model;
+    document_.replace(step, result.programming, filePath,
+                      modelChanged ? ChangeCause::NewModel : ChangeCause::Step);
     if (modelChanged)
-        editor_.clearFrequencyBoxes();
-    document_.replace(step, result.programming, filePath);
-    if (modelChanged) {
-        editor_.selectChannel(0);
         store_.saveSettings();
-        editor_.reformatBoxes();
-    }
     if (!result.complete()) {
         messages_.inform(TextId::gstrMsgPartialData, PromptIcon::Exclamation);
         return false;
     }
-    editor_.showLoadedProgramming();
+    document_.finishLoading();
     return true;
 }
 

@@ -7,7 +7,6 @@
 
 namespace norvel {
 
-class ChannelEditor;
 class Messenger;
 class SettingsStore;
 struct WindowSettings;
@@ -16,9 +15,8 @@ struct WindowSettings;
 class ProgrammingLoader {
   public:
     ProgrammingLoader(ProgrammingDocument& document, const WindowSettings& settings,
-                      Messenger& messages, SettingsStore& store, ChannelEditor& editor)
-        : document_(document), settings_(settings), messages_(messages), store_(store),
-          editor_(editor) {}
+                      Messenger& messages, SettingsStore& store)
+        : document_(document), settings_(settings), messages_(messages), store_(store) {}
 
     // Decodes `image` into the document as one step named `step`, with `filePath` as the
     // current file, and shows it as a programming that came in is shown. An image decoded
@@ -30,7 +28,6 @@ class ProgrammingLoader {
     const WindowSettings& settings_;
     Messenger& messages_;
     SettingsStore& store_;
-    ChannelEditor& editor_;
 };
 
 } // namespace norvel

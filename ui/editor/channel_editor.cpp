@@ -44,7 +44,9 @@ void ChannelEditor::connectHandlers() {
     connect(c_.mnuChannelData, &QAction::triggered, this, &ChannelEditor::mnuChannelData_Click);
     connect(c_.mnuAllData, &QAction::triggered, this, &ChannelEditor::mnuAllData_Click);
     connect(&document_, &ProgrammingDocument::programmingChanged, this,
-            &ChannelEditor::showStoredChannelIfChanged);
+            [this](const Programming&, ChangeCause cause) { programmingChanged(cause); });
+    connect(&document_, &ProgrammingDocument::programmingLoaded, this,
+            &ChannelEditor::showLoadedProgramming);
     for (QObject* watched : std::initializer_list<QObject*>{
              c_.txtReceFre, c_.txtTransFre, c_.cboReceQTSel, c_.cboTransQTSel, c_.lblForbidTrans})
         watched->installEventFilter(this);
@@ -95,14 +97,9 @@ void ChannelEditor::focusConfirmButton() {
     c_.cmdConfirm->setFocus();
 }
 
-bool ChannelEditor::freEqual() const {
-    return c_.chkFreReceEquTrans->isChecked();
-}
-
-void ChannelEditor::setFreEqual(int freEqual) {
-    const bool freEqualOn = freEqual != 0;
-    if (c_.chkFreReceEquTrans->isChecked() != freEqualOn) {
-        c_.chkFreReceEquTrans->setChecked(freEqualOn);
+void ChannelEditor::showFreEqual() {
+    if (c_.chkFreReceEquTrans->isChecked() != settings_.freEqual) {
+        c_.chkFreReceEquTrans->setChecked(settings_.freEqual);
         chkFreReceEquTrans_Click();
     }
 }
@@ -148,6 +145,21 @@ void ChannelEditor::reformatBoxes() {
     reformatBox(c_.txtTransFre);
 }
 
+// Channel data made for one band is not valid for another: a new model empties the boxes
+// before the channels are shown, and starts again at channel 1.
+void ChannelEditor::programmingChanged(ChangeCause cause) {
+    if (cause != ChangeCause::NewModel) {
+        showStoredChannelIfChanged();
+        return;
+    }
+    clearFrequencyBoxes();
+    showStoredChannelIfChanged();
+    selectChannel(0);
+    reformatBoxes();
+}
+
+// After a programming came in: the channel in the list, the grid colours checked, and the
+// boxes checked.
 void ChannelEditor::showLoadedProgramming() {
     ChannelEdit();
     ChInfoColor();

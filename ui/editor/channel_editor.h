@@ -19,6 +19,7 @@ namespace norvel {
 
 class Messenger;
 class ProgrammingDocument;
+enum class ChangeCause;
 struct RadioModel;
 struct WindowSettings;
 enum class TextId : int;
@@ -60,8 +61,8 @@ class ChannelEditor : public QObject {
     // Start-up.
     void fillLists();
     void setNoChannelState();
-    void setFreEqual(int freEqual);
-    bool freEqual() const;
+    // The check box takes "FreEqual" from the settings; checking it runs its handler.
+    void showFreEqual();
     void finishStartUp() { gblnFocusReceFre = true; }
     void retextLists();
 
@@ -71,9 +72,6 @@ class ChannelEditor : public QObject {
     void JudgeFreRange();
     void clearFrequencyBoxes();
     void reformatBoxes();
-    // After a programming came in: the channel in the list, the grid colours checked, and
-    // the boxes checked.
-    void showLoadedProgramming();
     void focusReceiveBox();
     void focusConfirmButton();
 
@@ -96,7 +94,9 @@ class ChannelEditor : public QObject {
     void lblForbidTrans_Click();
     void ChAccord(int mintChNum);
     void setScrollValue(int value);
+    void programmingChanged(ChangeCause cause);
     void showStoredChannelIfChanged();
+    void showLoadedProgramming();
 
     // Frequency entry.
     void txtReceFre_Change();

@@ -23,13 +23,11 @@ void ProgrammingLists::cboTypeSel_Click() {
     if (position != document_.programming().model) {
         c_.lblFreVal->setText(bandCaption(settings_.model(position)));
         if (gblnAutoModel || messages_.ask(TextId::gstrMsgModelChange, PromptIcon::Exclamation)) {
-            editor_.clearFrequencyBoxes();
             Programming after = document_.programming();
             after.model = position;
             norvel::DefaultParameter(after.settings, settings_.defaults);
             after.channels = emptyChannelTable();
-            document_.change({TextId::gstrStepModel}, after);
-            editor_.selectChannel(0);
+            document_.change({TextId::gstrStepModel}, after, ChangeCause::NewModel);
         } else {
             showProgramming();
         }

@@ -17,8 +17,8 @@
 namespace norvel {
 
 frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), messages_(std::make_unique<MessageBoxPrompter>(this)),
-      dialogRunner_(std::make_unique<ModalDialogRunner>()) {
+    : QMainWindow(parent), messages_(settings_, std::make_unique<MessageBoxPrompter>(this)),
+      document_(settings_), dialogRunner_(std::make_unique<ModalDialogRunner>()) {
     setObjectName(QStringLiteral("frmMain"));
     installFontSubstitutions();
     buildLayout();

@@ -199,8 +199,8 @@ void frmMain::resolveControlTexts() {
 void frmMain::InitInterFace() {
     applyBackgrounds();
     if (settings_.language == kChinese || settings_.language == kEnglish) {
-        messages_.setTextLanguage(settings_.language);
-        document_.setLanguage(settings_.language);
+        messages_.textsApplied();
+        document_.retextHistory();
         useQtTranslation(settings_.language);
         gstrFontName = settings_.language == kChinese ? gstrFontChs : gstrFontEng;
         applyFont();

@@ -1,14 +1,17 @@
 #include "ui/window/language_switch.h"
 
-#include "ui/window/frm_main.h"
+#include "ui/seams/settings_store.h"
+#include "ui/window/command_bars.h"
+#include "ui/window/window_settings.h"
 
 namespace norvel {
 
-void switchLanguage(frmMain& window, int language) {
-    window.commandBars().checkLanguage(language);
-    window.settings().language = language;
-    window.saveSettings();
-    window.InitInterFace();
+void switchLanguage(int language, WindowSettings& settings, CommandBars& bars, SettingsStore& store,
+                    const std::function<void()>& InitInterFace) {
+    bars.checkLanguage(language);
+    settings.language = language;
+    store.saveSettings();
+    InitInterFace();
 }
 
 } // namespace norvel

@@ -16,8 +16,7 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
     : window_(window), programFolder_(preparedProgramFolder(programFolder)),
       seams_(std::move(seams)), settingsReport_(window.messages(), configFilePath()),
       unsaved_(window.document(), window.settings()),
-      loader_(window.document(), window.settings(), window.messages(), window.settingsStore(),
-              window.editor()),
+      loader_(window.document(), window.settings(), window.messages(), window.settingsStore()),
       comparison_(window.document(), window.settings(), window.messages(), window.settingsStore(),
                   window.dialogRunner(), &window),
       files_(window.document(), window.settings(), window.messages(), window.settingsStore(),
@@ -26,7 +25,7 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
       radio_(window.document(), window.settings(), window.messages(), window.settingsStore(),
              window.status(), window.dialogRunner(), &window, loader_, comparison_, *seams_.line,
              unsaved_, programFolder_),
-      shutDown_(window, window.messages(), window.editor(), unsaved_, programFolder_,
+      shutDown_(window, window.messages(), window.settings(), unsaved_, programFolder_,
                 settingsReport_, seams_.endProgram),
       edit_(window.document(), window.settings(), window.messages(), window.commandBars(),
             window.channelGrid(), window.gridMenu(), window.editor()),
@@ -76,8 +75,13 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });
     bars.onCommand(Command::SupportReport, context,
                    [this] { supportReport_.mnuSupportReport_Click(); });
-    bars.onCommand(Command::LangSel0, context, [this] { switchLanguage(window_, kChinese); });
-    bars.onCommand(Command::LangSel1, context, [this] { switchLanguage(window_, kEnglish); });
+    for (const auto [command, language] :
+         {std::pair{Command::LangSel0, kChinese}, std::pair{Command::LangSel1, kEnglish}}) {
+        bars.onCommand(command, context, [this, language] {
+            switchLanguage(language, window_.settings(), window_.commandBars(),
+                           window_.settingsStore(), [this] { window_.InitInterFace(); });
+        });
+    }
     for (int index = 0; index < kRecentFileEntries; ++index) {
         QObject::connect(bars.recentFile(index), &QAction::triggered, context,
                          [this, index] { files_.mnuRecentFile_Click(index); });

@@ -6,16 +6,18 @@
 
 namespace norvel {
 
-Messenger::Messenger(std::unique_ptr<Prompter> prompter) : prompter_(std::move(prompter)) {}
+Messenger::Messenger(const WindowSettings& settings, std::unique_ptr<Prompter> prompter)
+    : settings_(settings), prompter_(std::move(prompter)) {}
 
 void Messenger::setPrompter(std::unique_ptr<Prompter> prompter) {
     prompter_ = std::move(prompter);
 }
 
 QString Messenger::text(TextId id) const {
-    if (textLanguage_ == 0)
+    const int language = textLanguage();
+    if (language == 0)
         return {};
-    return uiText(id, textLanguage_);
+    return uiText(id, language);
 }
 
 void Messenger::inform(const QString& text, PromptIcon icon) {

@@ -2,6 +2,7 @@
 
 #include "core/interface_texts.h"
 #include "ui/seams/prompter.h"
+#include "ui/window/window_settings.h"
 
 #include <QString>
 #include <memory>
@@ -12,13 +13,15 @@ namespace norvel {
 // that tell the user of failures and ask questions.
 class Messenger {
   public:
-    explicit Messenger(std::unique_ptr<Prompter> prompter);
+    Messenger(const WindowSettings& settings, std::unique_ptr<Prompter> prompter);
 
     void setPrompter(std::unique_ptr<Prompter> prompter);
+    // The interface texts were applied: from now on the texts follow the language of the
+    // settings.
+    void textsApplied() { textsApplied_ = true; }
     // The language the texts are in; 0 until the interface texts are first applied, and
     // every text is empty until then.
-    void setTextLanguage(int language) { textLanguage_ = language; }
-    int textLanguage() const { return textLanguage_; }
+    int textLanguage() const { return textsApplied_ ? settings_.language : 0; }
 
     QString text(TextId id) const;
     void inform(const QString& text, PromptIcon icon);
@@ -31,8 +34,9 @@ class Messenger {
     bool isShowing() const { return showing_; }
 
   private:
+    const WindowSettings& settings_;
     std::unique_ptr<Prompter> prompter_;
-    int textLanguage_ = 0;
+    bool textsApplied_ = false;
     bool showing_ = false;
 };
 

@@ -4,9 +4,9 @@
 #include "config/program_folder.h"
 #include "config/user_settings_save.h"
 #include "ui/document/unsaved_work.h"
-#include "ui/editor/channel_editor.h"
 #include "ui/window/messenger.h"
 #include "ui/window/settings_save_report.h"
+#include "ui/window/window_settings.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -16,10 +16,10 @@
 
 namespace norvel {
 
-ShutDown::ShutDown(QWidget& window, Messenger& messages, const ChannelEditor& editor,
+ShutDown::ShutDown(QWidget& window, Messenger& messages, const WindowSettings& settings,
                    const UnsavedWork& unsaved, QString programFolder,
                    SettingsSaveReport& settingsReport, std::function<void()> endProgram)
-    : window_(window), messages_(messages), editor_(editor), unsaved_(unsaved),
+    : window_(window), messages_(messages), settings_(settings), unsaved_(unsaved),
       programFolder_(std::move(programFolder)),
       configFile_(programPath(programFolder_, gstrConfigFile)), settingsReport_(settingsReport),
       endProgram_(std::move(endProgram)) {
@@ -37,7 +37,7 @@ bool ShutDown::confirmExit() {
     if (!messages_.ask(TextId::gstrMsgExit, PromptIcon::Question))
         return false;
     settingsReport_.saved(writeExitSettings(
-        configFile_, programPath(programFolder_, gstrTempDataFile), editor_.freEqual()));
+        configFile_, programPath(programFolder_, gstrTempDataFile), settings_.freEqual));
     if (unsaved_.keepBackupIfChanged(programFolder_))
         return true;
     const QString folder = QDir::toNativeSeparators(backupsFolder(programFolder_));

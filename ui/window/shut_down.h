@@ -10,7 +10,7 @@ class QWidget;
 
 namespace norvel {
 
-class ChannelEditor;
+struct WindowSettings;
 class Messenger;
 class SettingsSaveReport;
 class UnsavedWork;
@@ -25,7 +25,7 @@ class ShutDown : public QObject {
   public:
     // `endProgram` ends the program at once, without closing the window first.
     // Asks before `window` closes.
-    ShutDown(QWidget& window, Messenger& messages, const ChannelEditor& editor,
+    ShutDown(QWidget& window, Messenger& messages, const WindowSettings& settings,
              const UnsavedWork& unsaved, QString programFolder, SettingsSaveReport& settingsReport,
              std::function<void()> endProgram);
 
@@ -40,7 +40,7 @@ class ShutDown : public QObject {
 
     QWidget& window_;
     Messenger& messages_;
-    const ChannelEditor& editor_;
+    const WindowSettings& settings_;
     const UnsavedWork& unsaved_;
     QString programFolder_;
     PrivateProfile configFile_;

@@ -24,11 +24,11 @@ bool hasWorkingFolders(const QString& folder) {
 }
 
 // The language dialog, the first settings written, and the load again from "ValLegal".
-UserSettings runFirstStart(frmMain& window, const PrivateProfile& configFile,
-                           const QString& workingFile, const Colours& colours,
-                           SettingsSaveReport& settingsReport) {
-    frmSelLang dialog(colours.full, &window);
-    window.dialogRunner().run(dialog);
+UserSettings runFirstStart(DialogRunner& dialogs, QWidget* dialogParent,
+                           const PrivateProfile& configFile, const QString& workingFile,
+                           const Colours& colours, SettingsSaveReport& settingsReport) {
+    frmSelLang dialog(colours.full, dialogParent);
+    dialogs.run(dialog);
     const int language = dialog.language();
     settingsReport.saved(writeFirstStartSettings(configFile, language));
     UserSettings settings;
@@ -60,15 +60,16 @@ void startUp(frmMain& window, const QString& programFolder, SettingsSaveReport& 
     const QString workingFile = programPath(programFolder, gstrTempDataFile);
     UserSettings settings = loadUserSettings(files.config, workingFile);
     if (settings.typeMismatch)
-        settings =
-            runFirstStart(window, files.config, workingFile, settings.colours, settingsReport);
+        settings = runFirstStart(window.dialogRunner(), &window, files.config, workingFile,
+                                 settings.colours, settingsReport);
     if (language)
         settings.language = *language;
     window.loadSettings(settings);
     // Read after the restored model has saved the settings, so a start never shows as
     // current a file it has not loaded.
     window.document().setFilePath(loadFilePath(files.config, workingFile));
-    window.editor().setFreEqual(settings.freEqual);
+    window.settings().freEqual = settings.freEqual != 0;
+    window.editor().showFreEqual();
     window.InitInterFace();
     window.finishStartUp();
 }

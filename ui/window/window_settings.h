@@ -21,6 +21,9 @@ struct WindowSettings {
     QString overFreFont = QStringLiteral("True"); // "OverFreFont": see warningColourMode
     int language = kChinese;
     int comPort = 1;
+    // "FreEqual": the transmit frequency follows the receive frequency. Shown by the
+    // never-shown check box chkFreReceEquTrans.
+    bool freEqual = false;
 
     // Out-of-band frequencies are kept and shown in the warning colour instead of refused.
     bool warningColourMode() const { return overFreFontIsOn(overFreFont); }
