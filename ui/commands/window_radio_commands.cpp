@@ -80,6 +80,10 @@ int WindowRadioCommands::useVirtualRadio(const QString& device, std::unique_ptr<
     return virtualPort_;
 }
 
+int WindowRadioCommands::sessionPort() const {
+    return runPort_ != 0 ? runPort_ : settings_.comPort;
+}
+
 void WindowRadioCommands::mnuCommunicate_Click() {
     showPortDialog();
 }

@@ -58,7 +58,7 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     // kept in the settings. Returns the number.
     int useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line);
     // The port sessions use: the virtual radio's for this run, else the configured one.
-    int sessionPort() const { return runPort_ != 0 ? runPort_ : settings_.comPort; }
+    int sessionPort() const;
     // Each port number with its device, the virtual radio's included.
     PortMap portMap() const;
 
