@@ -105,8 +105,9 @@ void ModelAndLanguageTest::languageSwitchKeepsPositions() {
     QCOMPARE(ui.cell(ForbidTrans, 0)->text(), QStringLiteral("Yes"));
     QCOMPARE(ui.cell(Shift, 0)->text(), QStringLiteral("No"));
     QCOMPARE(ui.cell(ReceQT, 1)->palette().color(QPalette::Base), QColor(0xDF, 0xCE, 0xCA));
+    // Shown as "Time Out Timer:" with its access key T underlined.
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblTransTimer"))->text(),
-             QStringLiteral("Time Out Timer:"));
+             QStringLiteral("&Time Out Timer:"));
     QCOMPARE(ui.find<QPushButton>(QStringLiteral("cmdConfirm"))->toolTip(),
              QStringLiteral("Accept Settting"));
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuAllData"))->text(),
