@@ -14,6 +14,7 @@ window manager that Xvfb does not have.
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -320,6 +321,22 @@ def run(program, setting_dir, language):
     return 1 if faults else 0
 
 
+def stop_session_services():
+    """Services the session bus started on demand would outlive the test and hold its output
+    open, so that ctest waits for them: end every process of this session bus."""
+    address = b"DBUS_SESSION_BUS_ADDRESS=" + os.environ.get("DBUS_SESSION_BUS_ADDRESS", "").encode()
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                if address not in environ.read().split(b"\0"):
+                    continue
+            os.kill(int(entry), signal.SIGKILL)
+        except OSError:
+            pass
+
+
 def main():
     if len(sys.argv) != 4 or sys.argv[3] not in LANGUAGES:
         sys.exit("usage: atspi_names_test.py NORVEL SETTING_DIR en|zh")
@@ -331,6 +348,7 @@ def main():
     finally:
         for process in helpers:
             process.kill()
+        stop_session_services()
 
 
 if __name__ == "__main__":
