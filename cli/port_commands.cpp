@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/port_targets.h"
-#include "core/interface_texts.h"
+#include "config/qt_text.h"
 #include "link/link_failure_text.h"
 #include "link/port_lister.h"
 #include "link/radio_probe.h"
@@ -20,10 +20,6 @@ namespace {
 
 const OptionSpec kPortOption{QStringLiteral("--port")};
 const OptionSpec kSettingsOption{QStringLiteral("--settings")};
-
-QString englishText(TextId id) {
-    return QString::fromUtf8(interfaceText(id, kEnglish));
-}
 
 std::optional<CommandLine> parsePortCommand(const QStringList& args,
                                             const QList<OptionSpec>& options, int& exitCode) {
@@ -55,7 +51,7 @@ int runTest(const QStringList& args) {
     if (probe.failure) {
         return fail(linkFailureText(*probe.failure, kEnglish), exitCodeOf(*probe.failure));
     }
-    QTextStream(stdout) << englishText(TextId::gstrMsgRadioAnswered)
+    QTextStream(stdout) << qtText(TextId::gstrMsgRadioAnswered, kEnglish)
                                .arg(port.label, QString::number(probe.milliseconds))
                         << '\n';
     return 0;

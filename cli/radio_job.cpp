@@ -70,15 +70,18 @@ bool verify(RadioLink& link, const QString& device, const WritePlan& plan,
     const RadioImage written = link.image();
     reporter.setActivity(QStringLiteral("Verifying"));
     const SessionOutcome outcome = link.read(device, plan.programming, plan.catalogue);
-    QString result = sessionOutcomeText(outcome, link.failure());
     if (outcome != SessionOutcome::Success) {
         reporter.report(QStringLiteral("written, but reading it back for verification failed"));
-    } else if (const auto mismatch = firstWrittenDifference(written, link.image())) {
-        result = mismatchText(*mismatch);
-        reporter.report(result);
+        link.keepTrace(QStringLiteral("verify"), sessionOutcomeText(outcome, link.failure()));
+        return false;
     }
-    link.keepTrace(QStringLiteral("verify"), result);
-    return outcome == SessionOutcome::Success && result == sessionOutcomeText(outcome);
+    const auto mismatch = firstWrittenDifference(written, link.image());
+    if (mismatch) {
+        reporter.report(mismatchText(*mismatch));
+    }
+    link.keepTrace(QStringLiteral("verify"),
+                   mismatch ? mismatchText(*mismatch) : sessionOutcomeText(outcome));
+    return !mismatch;
 }
 
 // Keeps or clears the note that the radio on the port was left partly written.

@@ -11,7 +11,7 @@
 #endif
 
 #include "cli/cli_options.h"
-#include "core/interface_texts.h"
+#include "config/qt_text.h"
 #include "link/link_failure_text.h"
 
 namespace norvel::cli {
@@ -19,10 +19,6 @@ namespace norvel::cli {
 namespace {
 
 constexpr int kBarWidth = 30;
-
-QString englishText(TextId id) {
-    return QString::fromUtf8(interfaceText(id, kEnglish));
-}
 
 QString progressLine(const QString& activity, int done, int total) {
     const int filled = done * kBarWidth / total;
@@ -64,7 +60,7 @@ void SessionReporter::progress(int framed, int total) {
 
 void SessionReporter::cannotEncode(EncodeError) {
     endProgressLine();
-    sink_(englishText(TextId::gstrMsgEncodeFail));
+    sink_(qtText(TextId::gstrMsgEncodeFail, kEnglish));
 }
 
 void SessionReporter::communicationSucceeded() {

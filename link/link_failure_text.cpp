@@ -1,14 +1,10 @@
 #include "link/link_failure_text.h"
 
-#include "core/interface_texts.h"
+#include "config/qt_text.h"
 
 namespace norvel {
 
 namespace {
-
-QString text(TextId id, int language) {
-    return QString::fromUtf8(interfaceText(id, language));
-}
 
 TextId textOf(const LinkFailure& failure) {
     switch (failure.cause) {
@@ -38,7 +34,7 @@ TextId textOf(const LinkFailure& failure) {
 } // namespace
 
 QString linkFailureText(const LinkFailure& failure, int language) {
-    const QString message = text(textOf(failure), language);
+    const QString message = qtText(textOf(failure), language);
     switch (failure.cause) {
     case FailureCause::PortNotSet:
         return message;
@@ -54,7 +50,7 @@ QString linkFailureText(const LinkFailure& failure, int language) {
 }
 
 QString cutWriteText(const LinkFailure& failure, int language) {
-    return text(TextId::gstrMsgCutWrite, language)
+    return qtText(TextId::gstrMsgCutWrite, language)
         .arg(QString::number(failure.blocksAcknowledged), QString::number(failure.blockTotal));
 }
 

@@ -1,16 +1,12 @@
 #include "link/model_check.h"
 
-#include "core/interface_texts.h"
+#include "config/qt_text.h"
 
 #include <QStringList>
 
 namespace norvel {
 
 namespace {
-
-QString text(TextId id, int language) {
-    return QString::fromUtf8(interfaceText(id, language));
-}
 
 // Several models may share a code; each is named.
 QString modelsOfCode(int code, const Catalogue& catalogue, int language) {
@@ -20,7 +16,7 @@ QString modelsOfCode(int code, const Catalogue& catalogue, int language) {
             names += QString::fromStdString(model.name);
         }
     }
-    return names.isEmpty() ? text(TextId::gstrModelOfCode, language).arg(code)
+    return names.isEmpty() ? qtText(TextId::gstrModelOfCode, language).arg(code)
                            : names.join(QStringLiteral(" / "));
 }
 
@@ -42,7 +38,7 @@ std::optional<ModelMismatch> modelMismatch(const RadioImage& radio, const Progra
 }
 
 QString modelMismatchText(const ModelMismatch& mismatch, int language) {
-    return text(TextId::gstrMsgModelMismatch, language)
+    return qtText(TextId::gstrMsgModelMismatch, language)
         .arg(mismatch.radioModel, mismatch.programmingModel);
 }
 

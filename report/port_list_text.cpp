@@ -1,6 +1,6 @@
 #include "report/port_list_text.h"
 
-#include "core/interface_texts.h"
+#include "config/qt_text.h"
 #include "link/port_lister.h"
 #include "link/port_map.h"
 #include "link/usb_adapter.h"
@@ -13,10 +13,6 @@
 namespace norvel {
 
 namespace {
-
-QString englishText(TextId id) {
-    return QString::fromUtf8(interfaceText(id, kEnglish));
-}
 
 // "Prolific PL2303 USB-Serial Controller, USB 067B:2303, chip PL2303"
 QString adapterText(const UsbAdapter& adapter) {
@@ -86,14 +82,14 @@ QString portListText(const PortMap& map, const PortLister& lister) {
     }
     for (const SystemPort& port : others) {
         out << '\n'
-            << englishText(TextId::gstrPortNotMapped).arg(port.device)
+            << qtText(TextId::gstrPortNotMapped, kEnglish).arg(port.device)
             << QStringLiteral(" A key COMn=%1 in the section [Ports] of Config_Ravel.ini gives it "
                               "the number n.")
                    .arg(port.device)
             << '\n';
     }
     if (anyRefusedProlific(present)) {
-        out << '\n' << englishText(TextId::gstrPortCounterfeitProlific) << '\n';
+        out << '\n' << qtText(TextId::gstrPortCounterfeitProlific, kEnglish) << '\n';
     }
     return text;
 }

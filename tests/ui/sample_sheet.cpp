@@ -1,6 +1,6 @@
 #include "sample_sheet.h"
 
-#include "ui/window/ui_text.h"
+#include "config/qt_text.h"
 
 namespace norvel::test {
 namespace {
@@ -10,9 +10,9 @@ QStringList channelRow(int channel, int language) {
     if (channel >= 11)
         return {number, {}, {}, {}, {}, {}};
     const double receive = 450.0125 + 0.8875 * channel;
-    const QString yes = uiText(TextId::gstrYes, language);
-    const QString no = uiText(TextId::gstrNo, language);
-    const QString none = uiText(TextId::gstrNone, language);
+    const QString yes = qtText(TextId::gstrYes, language);
+    const QString no = qtText(TextId::gstrNo, language);
+    const QString none = qtText(TextId::gstrNone, language);
     if (channel == 4)
         return {number, QString::number(receive, 'f', 5), {}, QStringLiteral("D023N"), {}, {}};
     const QStringList tones = {QStringLiteral("67.0"), QStringLiteral("88.5"),
@@ -28,7 +28,7 @@ QStringList channelRow(int channel, int language) {
 } // namespace
 
 ChannelSheet sampleSheet(int language) {
-    const auto text = [language](TextId id) { return uiText(id, language); };
+    const auto text = [language](TextId id) { return qtText(id, language); };
     ChannelSheet sheet;
     sheet.language = language;
     sheet.title = language == kEnglish ? QStringLiteral("Norvel Radio Programming Software")

@@ -3,6 +3,7 @@
 // report and the print preview, and the channel sheet as PDF, for looking at the layout.
 // Usage: ui_screenshots OUTPUT_DIR
 #include "config/catalogue_loader.h"
+#include "config/qt_text.h"
 #include "fake_line.h"
 #include "sample_chirp_list.h"
 #include "sample_sheet.h"
@@ -114,9 +115,7 @@ void saveCompareDialog(int language, const QDir& output) {
     radio.channels[1][ReceQT] = 20;
     radio.channels[2] = emptyChannelTable()[0];
     radio.channels[6] = {455.0, 460.0, 0, 14, 1, 0, -1, -1};
-    const auto text = [language](TextId id) {
-        return QString::fromUtf8(interfaceText(id, language));
-    };
+    const auto text = [language](TextId id) { return qtText(id, language); };
     frmCompare dialog(mine, radio,
                       {text(TextId::gstrCmpThisProgramming), text(TextId::gstrCmpRadio)},
                       ui.window().settings().catalogue, language, 0xD8DBE4);

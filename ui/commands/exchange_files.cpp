@@ -1,8 +1,8 @@
 #include "ui/commands/exchange_files.h"
 
 #include "config/programming_json.h"
+#include "config/qt_text.h"
 #include "config/whole_file.h"
-#include "ui/window/ui_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,14 +20,14 @@ QString shown(const QString& path) {
 
 FileOutcome readFailure(const QFile& file, int language) {
     return FileOutcome::failure(
-        uiText(TextId::gstrMsgReadFail, language).arg(shown(file.fileName()), file.errorString()));
+        qtText(TextId::gstrMsgReadFail, language).arg(shown(file.fileName()), file.errorString()));
 }
 
 FileOutcome writeFile(const QString& path, const QByteArray& bytes, int language) {
     QString error;
     if (!writeWholeFile(path, bytes, error))
         return FileOutcome::failure(
-            uiText(TextId::gstrMsgWriteFail, language).arg(shown(path), error));
+            qtText(TextId::gstrMsgWriteFail, language).arg(shown(path), error));
     return {};
 }
 
@@ -41,7 +41,7 @@ CsvFileImport readCsvFile(const QString& path, const Catalogue& catalogue,
     const QByteArray csv = file.read(kLargestCsv + 1);
     if (csv.size() > kLargestCsv)
         return {
-            FileOutcome::failure(uiText(TextId::gstrMsgFileTooLarge, language).arg(shown(path))),
+            FileOutcome::failure(qtText(TextId::gstrMsgFileTooLarge, language).arg(shown(path))),
             {}};
     if (file.error() != QFileDevice::NoError)
         return {readFailure(file, language), {}};
@@ -55,9 +55,9 @@ FileOutcome writeCsvFile(const QString& path, const Programming& programming,
     const ChirpExport exported = exportChirpCsv(programming, catalogue);
     FileOutcome outcome = writeFile(path, QByteArray::fromStdString(exported.csv), language);
     if (outcome.ok && !exported.warnings.empty()) {
-        QStringList lines = {uiText(TextId::gstrMsgExportNotes, language).arg(shown(path))};
+        QStringList lines = {qtText(TextId::gstrMsgExportNotes, language).arg(shown(path))};
         for (const TextWithValues& warning : exported.warnings)
-            lines.append(uiText(warning, language));
+            lines.append(qtText(warning, language));
         outcome.message = lines.join(u'\n');
     }
     return outcome;
@@ -75,12 +75,12 @@ FileOutcome writeExportFile(const QString& path, const Programming& programming,
 }
 
 QString importFilter(int language) {
-    return uiText(TextId::gstrFilterCsv, language);
+    return qtText(TextId::gstrFilterCsv, language);
 }
 
 QString exportFilter(int language) {
-    return uiText(TextId::gstrFilterCsv, language) + QStringLiteral(";;") +
-           uiText(TextId::gstrFilterJson, language);
+    return qtText(TextId::gstrFilterCsv, language) + QStringLiteral(";;") +
+           qtText(TextId::gstrFilterJson, language);
 }
 
 } // namespace norvel

@@ -139,12 +139,12 @@ void WindowRadioCommands::WriteFre() {
         return;
     }
     RadioSession session(line_, *this);
-    const SessionOutcome outcome =
-        session.WriteFre(portMap().device(sessionPort()), programming, settings_.catalogue);
-    keepTrace("write", outcome);
+    const QString device = portMap().device(sessionPort());
+    const SessionOutcome outcome = session.WriteFre(device, programming, settings_.catalogue);
+    keepTrace("write", outcome, session.failure());
     if (outcome == SessionOutcome::Success) {
         // A note left behind only warns once more before a write that is not needed.
-        (void)cutWrites_.clear(portMap().device(sessionPort()));
+        (void)cutWrites_.clear(device);
         startEndTimer();
         status_.setNotice(messages_.text(TextId::gstrCommunOK));
         status_.showFilePath(document_, messages_);
@@ -157,7 +157,7 @@ void WindowRadioCommands::ReadFre() {
     RadioSession session(line_, *this);
     const SessionOutcome outcome = session.ReadFre(portMap().device(sessionPort()),
                                                    document_.programming(), settings_.catalogue);
-    keepTrace("read", outcome);
+    keepTrace("read", outcome, session.failure());
     if (outcome == SessionOutcome::Success && comparing_)
         afterCompareRead(session.image());
     else if (outcome == SessionOutcome::Success)
@@ -201,10 +201,11 @@ bool WindowRadioCommands::keepReadBackup(const RadioImage& image) {
 
 // For support; a session that never reached the port has nothing to show. A trace that
 // cannot be kept is not told: the session's own outcome is what the user acts on.
-void WindowRadioCommands::keepTrace(const char* activity, SessionOutcome outcome) {
+void WindowRadioCommands::keepTrace(const char* activity, SessionOutcome outcome,
+                                    const std::optional<LinkFailure>& failure) {
     if (outcome != SessionOutcome::PortNotSet)
         (void)norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
-                                sessionOutcomeText(outcome), programFolder_);
+                                sessionOutcomeText(outcome, failure), programFolder_);
 }
 
 // The dialog stays open at 0, so the user may press its button again.

@@ -11,9 +11,9 @@
 
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 class QWidget;
-#include <optional>
 
 namespace norvel {
 
@@ -77,7 +77,8 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     QString cutWriteNote(const QString& device) const;
     void showPortDialog();
     void startEndTimer();
-    void keepTrace(const char* activity, SessionOutcome outcome);
+    void keepTrace(const char* activity, SessionOutcome outcome,
+                   const std::optional<LinkFailure>& failure);
 
     void linkFailed(const LinkFailure& failure) override { failure_ = failure; }
     void portNotSet() override;

@@ -1,8 +1,8 @@
 #include "ui/dialogs/frm_about_soft.h"
 
+#include "config/qt_text.h"
 #include "core/interface_texts.h"
 #include "ui/window/fonts.h"
-#include "ui/window/ui_text.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -102,7 +102,7 @@ void frmAboutSoft::buildLayout() {
 }
 
 void frmAboutSoft::setTexts(int language, const Titles& titles) {
-    const auto text = [language](TextId id) { return uiText(id, language); };
+    const auto text = [language](TextId id) { return qtText(id, language); };
     const bool english = language == kEnglish;
     setWindowTitle(text(TextId::gstrAboutCaption));
     lblTitle->setText(text(TextId::gstrAboutTitle));

@@ -1,9 +1,9 @@
 #include "ui/dialogs/frm_commun.h"
 
+#include "config/qt_text.h"
 #include "core/interface_texts.h"
 #include "ui/dialogs/dialog_background.h"
 #include "ui/window/fonts.h"
-#include "ui/window/ui_text.h"
 #include "ui/window/widget_helpers.h"
 
 #include <QGroupBox>
@@ -45,9 +45,9 @@ frmCommun::frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidge
     column->addWidget(lblCutWrite);
 
     applyDialogBackground(this, colorFull, {this, frame, cmdRW});
-    setWindowTitle(uiText(TextId::gstrCommunCaption, language));
+    setWindowTitle(qtText(TextId::gstrCommunCaption, language));
     setInterfaceFont(this, language);
-    cmdRW->setText(uiText(readFre ? TextId::gstrCmdRead : TextId::gstrCmdWrite, language));
+    cmdRW->setText(qtText(readFre ? TextId::gstrCmdRead : TextId::gstrCmdWrite, language));
     setFixedSize(sizeHint());
 }
 
@@ -55,7 +55,7 @@ void frmCommun::showPartlyWritten(const QString& note) {
     lblCutWrite->setText(note);
     lblCutWrite->show();
     if (!readFre_)
-        cmdRW->setText(uiText(TextId::gstrCmdWriteAgain, language_));
+        cmdRW->setText(qtText(TextId::gstrCmdWriteAgain, language_));
     setFixedSize(sizeHint());
 }
 

@@ -1,11 +1,11 @@
 #include "ui/dialogs/frm_compare.h"
 
+#include "config/qt_text.h"
 #include "core/csv_text.h"
 #include "core/difference_texts.h"
 #include "core/interface_texts.h"
 #include "ui/dialogs/dialog_background.h"
 #include "ui/window/fonts.h"
-#include "ui/window/ui_text.h"
 #include "ui/window/widget_helpers.h"
 
 #include <QClipboard>
@@ -89,7 +89,7 @@ void frmCompare::showValue(QTreeWidgetItem* item, int column, const std::string&
         item->setText(column, QString::fromStdString(value));
         return;
     }
-    item->setText(column, uiText(TextId::gstrCmpEmpty, language_));
+    item->setText(column, qtText(TextId::gstrCmpEmpty, language_));
     item->setForeground(column, palette().color(QPalette::Disabled, QPalette::Text));
 }
 
@@ -116,17 +116,17 @@ void frmCompare::fillDifferences(const Programming& mine, const Programming& oth
 }
 
 void frmCompare::applyLanguage(const CompareSides& sides) {
-    setWindowTitle(uiText(TextId::gstrCmpCaption, language_));
-    lstDifferences->setAccessibleName(uiText(TextId::gstrAccDifferences, language_));
-    lstDifferences->setHeaderLabels({uiText(TextId::gstrCmpWhere, language_),
-                                     uiText(TextId::gstrCmpField, language_), sides.mine,
+    setWindowTitle(qtText(TextId::gstrCmpCaption, language_));
+    lstDifferences->setAccessibleName(qtText(TextId::gstrAccDifferences, language_));
+    lstDifferences->setHeaderLabels({qtText(TextId::gstrCmpWhere, language_),
+                                     qtText(TextId::gstrCmpField, language_), sides.mine,
                                      sides.other});
     lblSummary->setText(differences_.empty()
-                            ? uiText(TextId::gstrCmpSame, language_).arg(sides.mine, sides.other)
-                            : uiText(TextId::gstrCmpCount, language_).arg(differences_.size()));
-    cmdCopyText->setText(uiText(TextId::gstrCmpCopyText, language_));
-    cmdTakeOther->setText(uiText(TextId::gstrCmpTakeOther, language_));
-    cmdClose->setText(uiText(TextId::gstrCmpClose, language_));
+                            ? qtText(TextId::gstrCmpSame, language_).arg(sides.mine, sides.other)
+                            : qtText(TextId::gstrCmpCount, language_).arg(differences_.size()));
+    cmdCopyText->setText(qtText(TextId::gstrCmpCopyText, language_));
+    cmdTakeOther->setText(qtText(TextId::gstrCmpTakeOther, language_));
+    cmdClose->setText(qtText(TextId::gstrCmpClose, language_));
     setInterfaceFont(this, language_);
 }
 

@@ -1,9 +1,9 @@
 #include "ui/dialogs/frm_import_report.h"
 
+#include "config/qt_text.h"
 #include "core/csv_import_summary.h"
 #include "ui/dialogs/dialog_background.h"
 #include "ui/window/fonts.h"
-#include "ui/window/ui_text.h"
 #include "ui/window/widget_helpers.h"
 
 #include <QDialogButtonBox>
@@ -45,10 +45,10 @@ QString sentences(const QStringList& parts, int language) {
 
 QTreeWidgetItem* issueItem(const CsvIssue& issue, int language, const QStyle& style) {
     const KindLook look = lookOf(issue.kind);
-    const QString reason = uiText(issue.reason, language);
+    const QString reason = qtText(issue.reason, language);
     auto* item = new QTreeWidgetItem({issue.line > 0 ? QString::number(issue.line) : QString(),
                                       QString::fromStdString(issue.location),
-                                      uiText(look.text, language), reason});
+                                      qtText(look.text, language), reason});
     item->setTextAlignment(LineColumn, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(LocationColumn, Qt::AlignCenter);
     item->setIcon(ResultColumn, style.standardIcon(look.icon));
@@ -69,7 +69,7 @@ frmImportReport::frmImportReport(const CsvImport& import, const QString& source,
     applyLanguage(source);
     if (!import.programming) {
         lblImportSummary->setText(
-            uiText(TextId::gstrImportNotList, language_).arg(uiText(*import.error, language_)));
+            qtText(TextId::gstrImportNotList, language_).arg(qtText(*import.error, language_)));
         grdImportReport->hide();
         offerOnlyClose();
     } else {
@@ -134,15 +134,15 @@ void frmImportReport::applyLanguage(const QString& source) {
     QFont headingFont = font();
     headingFont.setBold(true);
     lblImportSource->setFont(headingFont);
-    setWindowTitle(uiText(TextId::gstrImportCaption, language_));
-    grdImportReport->setAccessibleName(uiText(TextId::gstrImportCaption, language_));
-    lblImportSource->setText(uiText(TextId::gstrImportSource, language_).arg(source));
-    grdImportReport->setHeaderLabels({uiText(TextId::gstrImportLine, language_),
-                                      uiText(TextId::gstrImportLocation, language_),
-                                      uiText(TextId::gstrImportResult, language_),
-                                      uiText(TextId::gstrImportDetails, language_)});
-    cmdApply->setText(uiText(TextId::gstrCmdApply, language_));
-    cmdCancel->setText(uiText(TextId::gstrCancel, language_));
+    setWindowTitle(qtText(TextId::gstrImportCaption, language_));
+    grdImportReport->setAccessibleName(qtText(TextId::gstrImportCaption, language_));
+    lblImportSource->setText(qtText(TextId::gstrImportSource, language_).arg(source));
+    grdImportReport->setHeaderLabels({qtText(TextId::gstrImportLine, language_),
+                                      qtText(TextId::gstrImportLocation, language_),
+                                      qtText(TextId::gstrImportResult, language_),
+                                      qtText(TextId::gstrImportDetails, language_)});
+    cmdApply->setText(qtText(TextId::gstrCmdApply, language_));
+    cmdCancel->setText(qtText(TextId::gstrCancel, language_));
 }
 
 void frmImportReport::showIssues(const CsvImport& import) {
@@ -153,22 +153,22 @@ void frmImportReport::showIssues(const CsvImport& import) {
 
 void frmImportReport::showSummary(const CsvImport& import) {
     const CsvImportSummary summary = summarizeImport(import);
-    QStringList text = {uiText(TextId::gstrImportSummary, language_)
+    QStringList text = {qtText(TextId::gstrImportSummary, language_)
                             .arg(summary.channels)
                             .arg(summary.skippedRows)
                             .arg(summary.changedRows)};
     if (summary.channels == 0) {
-        text.append(uiText(TextId::gstrImportNothing, language_));
+        text.append(qtText(TextId::gstrImportNothing, language_));
         offerOnlyClose();
     } else if (import.issues.empty()) {
-        text.append(uiText(TextId::gstrImportAsWritten, language_));
+        text.append(qtText(TextId::gstrImportAsWritten, language_));
     }
     lblImportSummary->setText(sentences(text, language_));
 }
 
 void frmImportReport::offerOnlyClose() {
     cmdApply->hide();
-    cmdCancel->setText(uiText(TextId::gstrClose, language_));
+    cmdCancel->setText(qtText(TextId::gstrClose, language_));
     cmdCancel->setDefault(true);
 }
 

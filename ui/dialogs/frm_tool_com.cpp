@@ -1,9 +1,9 @@
 #include "ui/dialogs/frm_tool_com.h"
 
+#include "config/qt_text.h"
 #include "core/interface_texts.h"
 #include "ui/dialogs/dialog_background.h"
 #include "ui/window/fonts.h"
-#include "ui/window/ui_text.h"
 #include "ui/window/widget_helpers.h"
 
 #include <QButtonGroup>
@@ -28,8 +28,8 @@ QString deviceHint(const PortInfo& port, bool isVirtual, int language) {
         port.device.compare(QStringLiteral("COM%1").arg(port.number), Qt::CaseInsensitive) == 0;
     QString hint = namedAsPort ? QString() : port.device + QStringLiteral(" · ");
     if (isVirtual)
-        return hint + uiText(TextId::gstrPortVirtual, language);
-    hint += uiText(port.exists ? TextId::gstrPortPresent : TextId::gstrPortAbsent, language);
+        return hint + qtText(TextId::gstrPortVirtual, language);
+    hint += qtText(port.exists ? TextId::gstrPortPresent : TextId::gstrPortAbsent, language);
     if (!port.description.isEmpty())
         hint += QStringLiteral(" (%1)").arg(port.description);
     return hint;
@@ -103,14 +103,14 @@ void frmToolCom::buildLayout(const std::vector<PortInfo>& ports, int virtualPort
 }
 
 void frmToolCom::applyLanguage() {
-    setWindowTitle(uiText(TextId::gstrToolComCaption, language_));
+    setWindowTitle(qtText(TextId::gstrToolComCaption, language_));
     findChild<QGroupBox*>(QStringLiteral("fraToolCom"))
-        ->setTitle(uiText(TextId::gstrToolComFrame, language_));
+        ->setTitle(qtText(TextId::gstrToolComFrame, language_));
     findChild<QLabel*>(QStringLiteral("lblToolCom"))
-        ->setText(uiText(TextId::gstrToolComLabel, language_));
-    findChild<QPushButton*>(QStringLiteral("cmdOK"))->setText(uiText(TextId::gstrOK, language_));
+        ->setText(qtText(TextId::gstrToolComLabel, language_));
+    findChild<QPushButton*>(QStringLiteral("cmdOK"))->setText(qtText(TextId::gstrOK, language_));
     findChild<QPushButton*>(QStringLiteral("cmdCancel"))
-        ->setText(uiText(TextId::gstrCancel, language_));
+        ->setText(qtText(TextId::gstrCancel, language_));
     // The port names stay in the Latin font in both languages.
     setInterfaceFont(this, language_);
     QFont portFont = font();

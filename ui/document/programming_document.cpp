@@ -1,6 +1,6 @@
 #include "ui/document/programming_document.h"
 
-#include "ui/window/ui_text.h"
+#include "config/qt_text.h"
 
 #include <QUndoCommand>
 
@@ -42,7 +42,7 @@ class DocumentStep : public QUndoCommand {
 
 QString stepText(const StepName& name, int language) {
     const TextId id = name.number == 1 ? name.one : name.many;
-    const QString text = uiText(id, language);
+    const QString text = qtText(id, language);
     return text.contains(QLatin1String("%1")) ? text.arg(name.number) : text;
 }
 

@@ -1,10 +1,10 @@
+#include "config/qt_text.h"
 #include "core/codecs.h"
 #include "core/model_band.h"
 #include "core/number_text.h"
 #include "ui/document/programming_document.h"
 #include "ui/editor/channel_editor.h"
 #include "ui/window/messenger.h"
-#include "ui/window/ui_text.h"
 #include "ui/window/widget_helpers.h"
 #include "ui/window/window_settings.h"
 
@@ -105,7 +105,7 @@ void ChannelEditor::frequencyBox_LostFocus(bool receive) {
 
 QString ChannelEditor::rangeMessage(bool receive) const {
     const TextId word = receive ? TextId::gstrRangeRece : TextId::gstrRangeTrans;
-    return uiText(word, settings_.language) + uiText(TextId::gstrRangePrefix, settings_.language);
+    return qtText(word, settings_.language) + qtText(TextId::gstrRangePrefix, settings_.language);
 }
 
 void ChannelEditor::DetValLegal(bool mblnTransOrRece) {

@@ -1,5 +1,6 @@
 #include "ui/grid/channel_grid_widget.h"
 
+#include "core/programming_texts.h"
 #include "ui/window/widget_helpers.h"
 
 #include <QGridLayout>
@@ -16,7 +17,9 @@ namespace {
 
 constexpr char kChannelProperty[] = "gridChannel";
 constexpr char kFieldProperty[] = "gridField";
-constexpr int kVisibleFields = 5;
+// The grid shows the first fields of a channel, in their own order.
+constexpr int kVisibleFields = int(kGridFields.size());
+static_assert(kGridFields.back() == kVisibleFields - 1);
 
 struct Heading {
     const char* name;

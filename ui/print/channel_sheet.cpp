@@ -1,7 +1,7 @@
 #include "ui/print/channel_sheet.h"
 
+#include "config/qt_text.h"
 #include "ui/window/fonts.h"
-#include "ui/window/ui_text.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -79,7 +79,7 @@ class SheetPainter {
     }
 
   private:
-    QString label(TextId id) const { return bareLabel(uiText(id, sheet_.language)); }
+    QString label(TextId id) const { return bareLabel(qtText(id, sheet_.language)); }
 
     // Latin letters and digits in the Latin font in both languages, as Chinese documents
     // set them: the Chinese font's digits beside Latin letters are glyphs a PDF cannot map
@@ -139,7 +139,7 @@ class SheetPainter {
 
     void paintCaption() {
         text(QRectF(0, y_, width_, kCaption), Qt::AlignLeft,
-             uiText(TextId::gstrSheetCaption, sheet_.language), font(20, true), kInk);
+             qtText(TextId::gstrSheetCaption, sheet_.language), font(20, true), kInk);
         y_ += kCaption;
         line(y_, 1.5, kAccent);
         y_ += kRuleGap;
@@ -147,7 +147,7 @@ class SheetPainter {
 
     void paintInfo() {
         const QString file = sheet_.fileName.isEmpty()
-                                 ? uiText(TextId::gstrSheetNoFile, sheet_.language)
+                                 ? qtText(TextId::gstrSheetNoFile, sheet_.language)
                                  : sheet_.fileName;
         const std::pair<QString, QString> items[kInfoColumns] = {
             {label(TextId::gstrLblType), sheet_.model},
@@ -169,7 +169,7 @@ class SheetPainter {
 
     void paintSectionHeading(TextId id) {
         text(QRectF(0, y_ + 4, width_, kSectionHeading - 6), Qt::AlignLeft,
-             uiText(id, sheet_.language), font(12, true), kAccent);
+             qtText(id, sheet_.language), font(12, true), kAccent);
         line(y_ + kSectionHeading - 2, 0.6, kLine);
         y_ += kSectionHeading;
     }

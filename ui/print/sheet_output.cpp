@@ -1,9 +1,9 @@
 #include "ui/print/sheet_output.h"
 
+#include "config/qt_text.h"
 #include "config/whole_file.h"
 #include "ui/print/pdf_text_names.h"
 #include "ui/seams/dialog_runner.h"
-#include "ui/window/ui_text.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -39,13 +39,13 @@ QPageLayout localPageLayout() {
 }
 
 QString pdfFailure(const ChannelSheet& sheet, const QString& path, const QString& reason) {
-    return uiText(TextId::gstrMsgPdfFail, sheet.language)
+    return qtText(TextId::gstrMsgPdfFail, sheet.language)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The PDF's own title, shown by viewers instead of the file name.
 QString documentTitle(const ChannelSheet& sheet) {
-    const QString caption = uiText(TextId::gstrSheetCaption, sheet.language);
+    const QString caption = qtText(TextId::gstrSheetCaption, sheet.language);
     return sheet.fileName.isEmpty() ? caption : caption + QStringLiteral(" - ") + sheet.fileName;
 }
 
@@ -96,7 +96,7 @@ void labelPreviewControls(QPrintPreviewDialog& dialog, int language) {
         if (!control)
             continue;
         QWidget* holder = control->parentWidget();
-        auto* label = new QLabel(uiText(text, language), holder);
+        auto* label = new QLabel(qtText(text, language), holder);
         label->setBuddy(control);
         // The zoom list sits straight in the toolbar, the page box in a row of its own.
         if (auto* toolBar = qobject_cast<QToolBar*>(holder)) {
@@ -108,7 +108,7 @@ void labelPreviewControls(QPrintPreviewDialog& dialog, int language) {
         }
     }
     if (auto* view = dialog.findChild<QGraphicsView*>()) {
-        const QString caption = uiText(TextId::gstrPrintPreviewCaption, language);
+        const QString caption = qtText(TextId::gstrPrintPreviewCaption, language);
         view->setAccessibleName(caption);
         // Its page area takes the focus too, and is the same thing to a listener.
         view->viewport()->setAccessibleName(caption);
@@ -122,7 +122,7 @@ FileOutcome exportChannelSheetPdf(const ChannelSheet& sheet, const QString& path
 }
 
 QString pdfFilter(int language) {
-    return uiText(TextId::gstrFilterPdf, language);
+    return qtText(TextId::gstrFilterPdf, language);
 }
 
 FileOutcome printChannelSheet(QPrinter& printer, const ChannelSheet& sheet) {
@@ -136,14 +136,14 @@ FileOutcome printChannelSheet(QPrinter& printer, const ChannelSheet& sheet) {
             return {};
     }
     return FileOutcome::failure(
-        uiText(TextId::gstrMsgPrintFail, sheet.language).arg(printer.printerName()));
+        qtText(TextId::gstrMsgPrintFail, sheet.language).arg(printer.printerName()));
 }
 
 FileOutcome printChannelSheet(const ChannelSheet& sheet, DialogRunner& runner, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("frmPrint"));
-    dialog.setWindowTitle(uiText(TextId::gstrPrintCaption, sheet.language));
+    dialog.setWindowTitle(qtText(TextId::gstrPrintCaption, sheet.language));
     if (runner.run(dialog) != QDialog::Accepted)
         return {};
     return printChannelSheet(printer, sheet);
@@ -153,7 +153,7 @@ int previewChannelSheet(const ChannelSheet& sheet, DialogRunner& runner, QWidget
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("frmPrintPreview"));
-    dialog.setWindowTitle(uiText(TextId::gstrPrintPreviewCaption, sheet.language));
+    dialog.setWindowTitle(qtText(TextId::gstrPrintPreviewCaption, sheet.language));
     labelPreviewControls(dialog, sheet.language);
     fitToScreen(dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

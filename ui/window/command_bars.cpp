@@ -1,7 +1,7 @@
 #include "ui/window/command_bars.h"
 
+#include "config/qt_text.h"
 #include "core/interface_texts.h"
-#include "ui/window/ui_text.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -231,11 +231,11 @@ QAction* CommandBars::action(Command command) const {
 
 void CommandBars::retext(int language) {
     for (const auto& [action, caption] : captions_)
-        action->setText(uiText(caption, language));
+        action->setText(qtText(caption, language));
     // A picture-only button is named by its tool tip, which its text carries unseen.
     for (const auto& [action, tip] : toolTips_) {
-        action->setText(uiText(tip, language));
-        action->setToolTip(uiText(tip, language));
+        action->setText(qtText(tip, language));
+        action->setToolTip(qtText(tip, language));
     }
     status_.retextToolTips(language);
 }

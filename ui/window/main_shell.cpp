@@ -75,7 +75,7 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });
     bars.onCommand(Command::SupportReport, context,
                    [this] { supportReport_.mnuSupportReport_Click(); });
-    for (const auto [command, language] :
+    for (const auto& [command, language] :
          {std::pair{Command::LangSel0, kChinese}, std::pair{Command::LangSel1, kEnglish}}) {
         bars.onCommand(command, context, [this, language] {
             switchLanguage(language, window_.settings(), window_.commandBars(),

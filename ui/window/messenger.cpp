@@ -1,6 +1,6 @@
 #include "ui/window/messenger.h"
 
-#include "ui/window/ui_text.h"
+#include "config/qt_text.h"
 
 #include <QScopedValueRollback>
 
@@ -17,7 +17,7 @@ QString Messenger::text(TextId id) const {
     const int language = textLanguage();
     if (language == 0)
         return {};
-    return uiText(id, language);
+    return qtText(id, language);
 }
 
 void Messenger::inform(const QString& text, PromptIcon icon) {

@@ -1,9 +1,9 @@
 #include "ui/window/status_panels.h"
 
+#include "config/qt_text.h"
 #include "core/interface_texts.h"
 #include "ui/document/programming_document.h"
 #include "ui/window/messenger.h"
-#include "ui/window/ui_text.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -67,9 +67,9 @@ QString StatusPanels::notice() const {
 }
 
 void StatusPanels::retextToolTips(int language) {
-    statusNotice->setToolTip(uiText(TextId::gstrTipStatus, language));
-    statusCom->setToolTip(uiText(TextId::gstrTipPort, language));
-    statusAddress->setToolTip(uiText(TextId::gstrTipPath, language));
+    statusNotice->setToolTip(qtText(TextId::gstrTipStatus, language));
+    statusCom->setToolTip(qtText(TextId::gstrTipPort, language));
+    statusAddress->setToolTip(qtText(TextId::gstrTipPath, language));
 }
 
 } // namespace norvel
