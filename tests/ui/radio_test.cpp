@@ -452,7 +452,8 @@ void RadioTest::sessionsLeaveTracesAndReadsBackups() {
 
     const QStringList writeLogs = QDir(ui.home() + "/Logs").entryList({"write-*.log"});
     QCOMPARE(writeLogs.size(), 1);
-    QVERIFY(readFileBytes(ui.home() + "/Logs/" + writeLogs[0]).contains("communication failed"));
+    QVERIFY(readFileBytes(ui.home() + "/Logs/" + writeLogs[0])
+                .contains("communication failed: radio stopped at block 5 of 123"));
     QVERIFY(QDir(ui.home() + "/Backups").entryList(QDir::Files).isEmpty());
     QCOMPARE(QDir(reader.home() + "/Logs").entryList({"read-*.log"}).size(), 1);
     const QStringList backups = QDir(reader.home() + "/Backups").entryList({"read-*.dat"});
