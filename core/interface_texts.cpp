@@ -449,6 +449,25 @@ constexpr TextEntry kTexts[] = {
      "Prolific's Windows driver refuses the PL2303 chip of this USB-serial adapter (most often a "
      "copy of the chip), so the port cannot be used. Use an adapter with another chip (CH340, "
      "CP210x, FTDI), or a Prolific driver old enough to accept it."},
+    // the port dialog's cable finder and radio test; %1 is a port, %2 its device
+    {TextId::gstrCmdFind, "查找编程线(&F)", "&Find Cable"},
+    {TextId::gstrCmdStopFind, "停止查找(&S)", "&Stop Finding"},
+    {TextId::gstrFindWatching, "请拔下编程线，再重新插入。正在等待新的串口出现……",
+     "Unplug the programming cable, then plug it in again. Watching for the port that "
+     "appears…"},
+    {TextId::gstrFindFound, "找到编程线：%1", "Found the cable: %1"},
+    {TextId::gstrAskMapPort, "要让它使用端口号 COM%1 吗？按“确定”关闭本窗口时保存到设置中。",
+     "Give it the number COM%1? It is kept in the settings when you close this window with "
+     "OK."},
+    {TextId::gstrCmdTest, "测试对讲机(&T)", "&Test Radio"},
+    {TextId::gstrMsgTestFailed, "测试未找到对讲机。", "The test found no radio."},
+    {TextId::gstrAdapterChip, "芯片 %1", "chip %1"},
+    {TextId::gstrPortRefusedProlific, "被 Windows 驱动程序拒绝", "refused by the Windows driver"},
+    {TextId::gstrPortAnsweredLast, "上次应答", "answered last"},
+    {TextId::gstrPortCutWrite, "仅部分写入：第 1–%1 块（共 %2 块）——使用前请重新写入",
+     "written only in part: blocks 1–%1 of %2 — write again before use"},
+    {TextId::gstrMsgPortMapNotKept, "无法把端口号 COM%1（%2）保存到 %3。",
+     "The port number COM%1 for %2 could not be kept in %3."},
     {TextId::gstrAccGridCell, "信道 %1，%2", "Channel %1, %2"},
     {TextId::gstrAccOutOfBand, "超出频段", "Out of band"},
     {TextId::gstrAccDifferences, "差异", "Differences"},

@@ -1,5 +1,8 @@
 #include "link/usb_adapter.h"
 
+#include "config/qt_text.h"
+
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -52,6 +55,20 @@ QString chipFamilyName(ChipFamily chip) {
 bool namesRefusedProlific(const QString& description) {
     return description.contains(QLatin1String("PL2303"), Qt::CaseInsensitive) &&
            description.contains(QLatin1String("CONTACT YOUR SUPPLIER"), Qt::CaseInsensitive);
+}
+
+QString adapterText(const UsbAdapter& adapter, int language) {
+    QStringList parts;
+    const QString name = QStringList{adapter.maker, adapter.product}.join(u' ').trimmed();
+    if (!name.isEmpty())
+        parts += name;
+    parts += QStringLiteral("USB %1:%2")
+                 .arg(adapter.vendorId, 4, 16, QLatin1Char('0'))
+                 .arg(adapter.productId, 4, 16, QLatin1Char('0'))
+                 .toUpper();
+    if (adapter.chip != ChipFamily::Unknown)
+        parts += qtText(TextId::gstrAdapterChip, language).arg(chipFamilyName(adapter.chip));
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace norvel

@@ -13,4 +13,7 @@ QString chipFamilyName(ChipFamily chip);
 // SUPPLIER").
 bool namesRefusedProlific(const QString& description);
 
+// "Prolific PL2303 USB-Serial Controller, USB 067B:2303, chip PL2303" in `language`.
+QString adapterText(const UsbAdapter& adapter, int language);
+
 } // namespace norvel

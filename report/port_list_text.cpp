@@ -14,28 +14,14 @@ namespace norvel {
 
 namespace {
 
-// "Prolific PL2303 USB-Serial Controller, USB 067B:2303, chip PL2303"
-QString adapterText(const UsbAdapter& adapter) {
-    QStringList parts;
-    const QString name = QStringList{adapter.maker, adapter.product}.join(u' ').trimmed();
-    if (!name.isEmpty()) {
-        parts += name;
-    }
-    parts += QStringLiteral("USB %1:%2")
-                 .arg(adapter.vendorId, 4, 16, QLatin1Char('0'))
-                 .arg(adapter.productId, 4, 16, QLatin1Char('0'))
-                 .toUpper();
-    if (adapter.chip != ChipFamily::Unknown) {
-        parts += QStringLiteral("chip %1").arg(chipFamilyName(adapter.chip));
-    }
-    if (adapter.counterfeitProlific) {
-        parts += QStringLiteral("refused by the driver (see below)");
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
+// The adapter as norvel-cli names it, with a refused one pointed to what helps below.
 QString detailsOf(const QString& description, const std::optional<UsbAdapter>& adapter) {
-    return adapter ? adapterText(*adapter) : description;
+    if (!adapter)
+        return description;
+    QString text = adapterText(*adapter, kEnglish);
+    if (adapter->counterfeitProlific)
+        text += QStringLiteral(", refused by the driver (see below)");
+    return text;
 }
 
 // The serial devices no port number stands for, such as a fifth USB cable.

@@ -1,4 +1,5 @@
 // The port list as a seam: a test makes a cable appear and the finder tells which it is.
+#include "fake_port_lister.h"
 #include "link/port_finder.h"
 #include "link/port_lister.h"
 #include "link/usb_adapter.h"
@@ -11,18 +12,7 @@ using namespace norvel;
 
 namespace {
 
-// Present devices by system name; a device path is its own system name.
-class FakePortLister final : public PortLister {
-  public:
-    std::vector<SystemPort> presentPorts() const override { return ports; }
-    bool deviceExists(const QString& device) const override {
-        return std::any_of(ports.begin(), ports.end(),
-                           [&](const SystemPort& port) { return port.device == device; });
-    }
-    QString systemName(const QString& device) const override { return device; }
-
-    std::vector<SystemPort> ports;
-};
+using testing::FakePortLister;
 
 const UsbAdapter kCh340{"QinHeng", "USB Serial", 0x1A86, 0x7523, ChipFamily::CH34x, false};
 

@@ -84,6 +84,28 @@ std::unique_ptr<SerialLine> windowLine(SerialLine* line) {
     return std::make_unique<SystemSerialLine>();
 }
 
+// Lends the test's port list to the window.
+class BorrowedPortLister : public PortLister {
+  public:
+    explicit BorrowedPortLister(PortLister& lister) : lister_(lister) {}
+    std::vector<SystemPort> presentPorts() const override { return lister_.presentPorts(); }
+    bool deviceExists(const QString& device) const override {
+        return lister_.deviceExists(device);
+    }
+    QString systemName(const QString& device) const override {
+        return lister_.systemName(device);
+    }
+
+  private:
+    PortLister& lister_;
+};
+
+std::unique_ptr<PortLister> windowPorts(PortLister* lister) {
+    if (lister)
+        return std::make_unique<BorrowedPortLister>(*lister);
+    return std::make_unique<SystemPortLister>();
+}
+
 class RecordingOpener : public DesktopOpener {
   public:
     RecordingOpener(std::shared_ptr<QStringList> opened, std::shared_ptr<bool> opens)
@@ -152,7 +174,7 @@ QString testModelSection() {
                           "8=NV-136\n9=136\n10=174\n11=33\n");
 }
 
-UiWindow::UiWindow(const TestConfig& config) : line_(config.line) {
+UiWindow::UiWindow(const TestConfig& config) : line_(config.line), ports_(config.ports) {
     writeTestSettings(home_.path(), config);
     start();
 }
@@ -171,7 +193,7 @@ void UiWindow::start() {
         *window_, home_.path(),
         ShellSeams{std::make_unique<ScriptedFileChooser>(files_), windowLine(line_),
                    std::make_unique<RecordingOpener>(opened_, desktopOpens_),
-                   [ends = ends_] { ++*ends; }});
+                   [ends = ends_] { ++*ends; }, windowPorts(ports_)});
     QObject::connect(&window_->status(), &StatusPanels::noticeChanged,
                      [notices = notices_](const QString& text) { notices->append(text); });
     window_->setSettingsStore(std::make_unique<CountingSettingsStore>(

@@ -76,6 +76,8 @@ struct TestConfig {
     std::optional<QString> configText = std::nullopt;
     // The serial line the window talks through; a real port's line when null. Not owned.
     SerialLine* line = nullptr;
+    // The serial devices the window sees; the system's when null. Not owned.
+    PortLister* ports = nullptr;
 };
 
 // A started main window on a temporary program folder, with scripted message boxes and
@@ -144,6 +146,7 @@ class UiWindow {
     std::shared_ptr<QStringList> opened_ = std::make_shared<QStringList>();
     std::shared_ptr<bool> desktopOpens_ = std::make_shared<bool>(true);
     SerialLine* line_ = nullptr;
+    PortLister* ports_ = nullptr;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<MainShell> shell_;
 };

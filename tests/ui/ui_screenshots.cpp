@@ -5,6 +5,9 @@
 #include "config/catalogue_loader.h"
 #include "config/qt_text.h"
 #include "fake_line.h"
+#include "fake_port_lister.h"
+#include "link/answered_port_record.h"
+#include "link/cut_write_record.h"
 #include "sample_chirp_list.h"
 #include "sample_sheet.h"
 #include "tools/radio_sim/virtual_radio.h"
@@ -95,9 +98,6 @@ void saveEditMenus(UiWindow& ui, const QString& suffix, const QDir& output) {
 
 void saveDialogs(int language, const QDir& output) {
     const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
-    PortMap ports;
-    frmToolCom portDialog(1, language, 0xD8DBE4, listPorts(ports), 1);
-    portDialog.grab().save(output.filePath(QStringLiteral("port-dialog-%1.png").arg(suffix)));
     frmCommun communication(false, language, 0xD8DBE4);
     communication.setProgressMaximum(122);
     communication.setProgress(61);
@@ -170,6 +170,47 @@ void savePrintAndImport(int language, const QDir& output) {
     refused.run(refusal);
 }
 
+// The port dialog with adapters and marks, finding a cable and testing its radio.
+void savePortDialog(int language, const QDir& output) {
+    const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+    const auto save = [&](QWidget& widget, const char* name) {
+        widget.grab().save(output.filePath(QStringLiteral("%1-%2.png").arg(name, suffix)));
+    };
+    sim::VirtualRadio radio;
+    testing::FakeLine line([&radio](const QByteArray& request) { return radio.receive(request); });
+    testing::FakePortLister ports;
+    ports.ports = {{"/dev/ttyUSB0", {}, UsbAdapter{"FTDI", "FT232R USB UART", 0x0403, 0x6001,
+                                                   ChipFamily::FTDI, false}}};
+    UiWindow ui({.language = language,
+                 .configText = testModelSection() +
+                               QStringLiteral("[Setting]\nLanguage=%1\nModel=0\nCOM=3\n")
+                                   .arg(language),
+                 .line = &line,
+                 .ports = &ports});
+    (void)AnsweredPortRecord(ui.home()).note(QStringLiteral("/dev/ttyUSB0"));
+    LinkFailure cut = linkFailure(FailureCause::RadioStopped, QStringLiteral("/dev/ttyUSB3"));
+    cut.writing = true;
+    cut.blocksAcknowledged = 61;
+    cut.blockTotal = 123;
+    (void)CutWriteRecord(ui.home()).noteCut(cut);
+    ui.dialogs().steps = {[&](QDialog& dialog) {
+        dialog.show();
+        QTest::qWait(100);
+        save(dialog, "port-dialog");
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdFind"))->click();
+        QTest::qWait(100);
+        save(dialog, "finder-watching");
+        ports.ports.push_back({"/dev/ttyUSB1", {}, UsbAdapter{"QinHeng", "USB Serial", 0x1A86,
+                                                             0x7523, ChipFamily::CH34x, false}});
+        QTest::qWait(700);
+        save(dialog, "finder-found");
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdTest"))->click();
+        QTest::qWait(100);
+        save(dialog, "finder-test");
+    }};
+    ui.trigger("mnuCommunicate");
+}
+
 // A write cut after block 61: the message that tells it and the dialog offering to write again.
 void saveCutWrite(int language, const QDir& output) {
     const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
@@ -228,6 +269,8 @@ int main(int argc, char* argv[]) {
     saveCompareDialog(kChinese, output);
     saveCompareDialog(kEnglish, output);
     saveDemoRead(output);
+    savePortDialog(kChinese, output);
+    savePortDialog(kEnglish, output);
     saveCutWrite(kChinese, output);
     saveCutWrite(kEnglish, output);
     savePrintAndImport(kChinese, output);

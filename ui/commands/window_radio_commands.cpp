@@ -3,6 +3,7 @@
 #include "config/backups.h"
 #include "config/program_folder.h"
 #include "link/link_failure_text.h"
+#include "link/port_lister.h"
 #include "link/radio_session.h"
 #include "link/trace_file.h"
 #include "ui/commands/programming_comparison.h"
@@ -42,11 +43,14 @@ WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSe
                                          StatusPanels& status, DialogRunner& dialogs,
                                          QWidget* dialogParent, ProgrammingLoader& loader,
                                          ProgrammingComparison& comparison, SerialLine& line,
-                                         UnsavedWork& unsaved, QString programFolder)
+                                         const PortLister& ports, UnsavedWork& unsaved,
+                                         QString programFolder)
     : document_(document), settings_(settings), messages_(messages), store_(store), status_(status),
       dialogs_(dialogs), dialogParent_(dialogParent), loader_(loader), comparison_(comparison),
-      lines_(line), line_(lines_), unsaved_(unsaved), programFolder_(std::move(programFolder)),
-      configFile_(programPath(programFolder_, gstrConfigFile)), cutWrites_(programFolder_) {
+      lines_(line), line_(lines_), ports_(ports), unsaved_(unsaved),
+      programFolder_(std::move(programFolder)),
+      configFile_(programPath(programFolder_, gstrConfigFile)), cutWrites_(programFolder_),
+      answered_(programFolder_) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
     connect(&tmrCommunEnd, &QTimer::timeout, this, &WindowRadioCommands::tmrCommunEnd_Timer);
@@ -61,7 +65,7 @@ PortMap WindowRadioCommands::portMap() const {
 
 int WindowRadioCommands::useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line) {
     lines_.attach(device, std::move(line));
-    const std::vector<PortInfo> ports = listPorts(portMap());
+    const std::vector<PortInfo> ports = listPorts(portMap(), ports_);
     const int configured = settings_.comPort;
     const bool configuredIsFree = configured >= kFirstPort && configured <= kLastPort &&
                                   !ports[configured - kFirstPort].exists;
@@ -89,9 +93,17 @@ void WindowRadioCommands::mnuCommunicate_Click() {
 }
 
 void WindowRadioCommands::showPortDialog() {
-    frmToolCom dialog(sessionPort(), settings_.language, settings_.colours.full,
-                      listPorts(portMap()), virtualPort_, dialogParent_);
-    dialogs_.run(dialog);
+    PortDialogSetup setup{sessionPort(),
+                          settings_.language,
+                          settings_.colours.full,
+                          portMap(),
+                          virtualPort_,
+                          answered_.device(),
+                          [this](const QString& device) { return testRadio(device); }};
+    frmToolCom dialog(std::move(setup), ports_, cutWrites_, messages_, dialogParent_);
+    const bool accepted = dialogs_.run(dialog) == QDialog::Accepted;
+    if (accepted && dialog.newMapping())
+        keepPortMapping(*dialog.newMapping());
     // The virtual radio's number is for this run only and never stored.
     const int chosen = dialog.comPort();
     runPort_ = chosen == virtualPort_ ? chosen : 0;
@@ -99,6 +111,31 @@ void WindowRadioCommands::showPortDialog() {
         settings_.comPort = chosen;
     status_.setCom(QStringLiteral("COM%1").arg(sessionPort()));
     store_.saveSettings();
+}
+
+void WindowRadioCommands::keepPortMapping(const PortMapping& mapping) {
+    const QString key = QStringLiteral("COM%1").arg(mapping.number);
+    if (!configFile_.write(QStringLiteral("Ports"), key, mapping.device))
+        messages_.inform(messages_.text(TextId::gstrMsgPortMapNotKept)
+                             .arg(QString::number(mapping.number), mapping.device,
+                                  configFile_.filePath()),
+                         PromptIcon::Exclamation);
+}
+
+// The radio test writes nothing to the radio or the settings; only where a radio answered
+// is noted.
+ProbeResult WindowRadioCommands::testRadio(const QString& device) {
+    const ProbeResult result = probeRadio(line_, device);
+    if (result.radioAnswered())
+        noteAnswered(device);
+    return result;
+}
+
+// The virtual radio is for this run only. A note that cannot be kept only loses the
+// proposal of the port dialog.
+void WindowRadioCommands::noteAnswered(const QString& device) {
+    if (device != virtualDevice_)
+        (void)answered_.note(device);
 }
 
 void WindowRadioCommands::mnuCompareRadio_Click() {
@@ -145,6 +182,7 @@ void WindowRadioCommands::WriteFre() {
     if (outcome == SessionOutcome::Success) {
         // A note left behind only warns once more before a write that is not needed.
         (void)cutWrites_.clear(device);
+        noteAnswered(device);
         startEndTimer();
         status_.setNotice(messages_.text(TextId::gstrCommunOK));
         status_.showFilePath(document_, messages_);
@@ -155,9 +193,12 @@ void WindowRadioCommands::WriteFre() {
 
 void WindowRadioCommands::ReadFre() {
     RadioSession session(line_, *this);
-    const SessionOutcome outcome = session.ReadFre(portMap().device(sessionPort()),
-                                                   document_.programming(), settings_.catalogue);
+    const QString device = portMap().device(sessionPort());
+    const SessionOutcome outcome =
+        session.ReadFre(device, document_.programming(), settings_.catalogue);
     keepTrace("read", outcome, session.failure());
+    if (outcome == SessionOutcome::Success)
+        noteAnswered(device);
     if (outcome == SessionOutcome::Success && comparing_)
         afterCompareRead(session.image());
     else if (outcome == SessionOutcome::Success)

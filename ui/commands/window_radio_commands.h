@@ -2,9 +2,11 @@
 
 #include "config/private_profile.h"
 #include "core/radio_image.h"
+#include "link/answered_port_record.h"
 #include "link/cut_write_record.h"
 #include "link/link_failure.h"
 #include "link/port_map.h"
+#include "link/radio_probe.h"
 #include "link/session_observer.h"
 #include "link/switched_line.h"
 #include "link/traced_line.h"
@@ -19,6 +21,7 @@ namespace norvel {
 
 class DialogRunner;
 class Messenger;
+class PortLister;
 class ProgrammingComparison;
 class ProgrammingDocument;
 class ProgrammingLoader;
@@ -27,6 +30,7 @@ class SettingsStore;
 class StatusPanels;
 class UnsavedWork;
 class frmCommun;
+struct PortMapping;
 struct WindowSettings;
 
 // Read, Write and the port command: the communication and port dialogs, the sessions,
@@ -39,8 +43,8 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     WindowRadioCommands(ProgrammingDocument& document, WindowSettings& settings,
                         Messenger& messages, SettingsStore& store, StatusPanels& status,
                         DialogRunner& dialogs, QWidget* dialogParent, ProgrammingLoader& loader,
-                        ProgrammingComparison& comparison, SerialLine& line, UnsavedWork& unsaved,
-                        QString programFolder);
+                        ProgrammingComparison& comparison, SerialLine& line,
+                        const PortLister& ports, UnsavedWork& unsaved, QString programFolder);
 
     void mnuReadFre_Click() { showCommunicationDialog(true); }
     void mnuWriteFre_Click() { showCommunicationDialog(false); }
@@ -76,6 +80,9 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     void noteCutWrite();
     QString cutWriteNote(const QString& device) const;
     void showPortDialog();
+    void keepPortMapping(const PortMapping& mapping);
+    ProbeResult testRadio(const QString& device);
+    void noteAnswered(const QString& device);
     void startEndTimer();
     void keepTrace(const char* activity, SessionOutcome outcome,
                    const std::optional<LinkFailure>& failure);
@@ -98,10 +105,12 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     ProgrammingComparison& comparison_;
     SwitchedLine lines_;
     TracedLine line_;
+    const PortLister& ports_;
     UnsavedWork& unsaved_;
     QString programFolder_;
     PrivateProfile configFile_;
     CutWriteRecord cutWrites_;
+    AnsweredPortRecord answered_;
     LinkFailure failure_; // of the last session that failed
     int virtualPort_ = 0;
     int runPort_ = 0; // the window's port for this run only, 0 for the configured one

@@ -24,7 +24,7 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
              unsaved_, programFolder_),
       radio_(window.document(), window.settings(), window.messages(), window.settingsStore(),
              window.status(), window.dialogRunner(), &window, loader_, comparison_, *seams_.line,
-             unsaved_, programFolder_),
+             *seams_.ports, unsaved_, programFolder_),
       shutDown_(window, window.messages(), window.settings(), unsaved_, programFolder_,
                 settingsReport_, seams_.endProgram),
       edit_(window.document(), window.settings(), window.messages(), window.commandBars(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/port_lister.h"
 #include "link/serial_line.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/exchange_commands.h"
@@ -30,6 +31,7 @@ struct ShellSeams {
     std::unique_ptr<SerialLine> line;
     std::unique_ptr<DesktopOpener> opener;
     std::function<void()> endProgram; // ends the program at once
+    std::unique_ptr<PortLister> ports = std::make_unique<SystemPortLister>();
 };
 
 // Everything around the channel editor: the settings file behind the window, the
