@@ -19,8 +19,8 @@ Q_DECLARE_METATYPE(norvel::UsbAdapter)
 namespace {
 
 const UsbAdapter kCh340{"QinHeng", "USB Serial", 0x1A86, 0x7523, ChipFamily::CH34x, false};
-const UsbAdapter kRefusedPl2303{
-    "Prolific", "USB-Serial Controller", 0x067B, 0x2303, ChipFamily::PL2303, true};
+const UsbAdapter kRefusedPl2303{"Prolific", "USB-Serial Controller", 0x067B,
+                                0x2303,     ChipFamily::PL2303,      true};
 
 // COM1 is a cable that is there; COM3 and COM5 stand for devices that are not.
 TestConfig portConfig(FakePortLister& ports, SerialLine* line = nullptr, int language = kEnglish) {
@@ -71,11 +71,11 @@ class PortDialogTest : public QObject {
 
 void PortDialogTest::findSelectsTheCableThatAppears_data() {
     QTest::addColumn<QString>("device");
-    QTest::addColumn<bool>("yes");      // the answer to the offer of a number
+    QTest::addColumn<bool>("yes");       // the answer to the offer of a number
     QTest::addColumn<QString>("button"); // closes the dialog
     QTest::addColumn<QString>("found");  // what the dialog says
     QTest::addColumn<int>("selected");
-    QTest::addColumn<int>("comPort");       // after the dialog
+    QTest::addColumn<int>("comPort");        // after the dialog
     QTest::addColumn<QString>("portsAfter"); // the section [Ports] after the dialog
 
     const QString ports = QStringLiteral("[Ports]\nCOM1=/dev/norvel-present\n"
@@ -90,10 +90,10 @@ void PortDialogTest::findSelectsTheCableThatAppears_data() {
         << "/dev/norvel-new" << true << "cmdOK" << found.arg(2).arg("/dev/norvel-new") << 2 << 2
         << mapped;
     QTest::newRow("a number given, Cancel forgets it")
-        << "/dev/norvel-new" << true << "cmdCancel" << found.arg(2).arg("/dev/norvel-new") << 2
-        << 1 << ports;
-    QTest::newRow("no number wanted") << "/dev/norvel-new" << false << "cmdOK" << notMapped << 1
-                                      << 1 << ports;
+        << "/dev/norvel-new" << true << "cmdCancel" << found.arg(2).arg("/dev/norvel-new") << 2 << 1
+        << ports;
+    QTest::newRow("no number wanted")
+        << "/dev/norvel-new" << false << "cmdOK" << notMapped << 1 << 1 << ports;
 }
 
 void PortDialogTest::findSelectsTheCableThatAppears() {
@@ -218,21 +218,20 @@ void PortDialogTest::portARadioAnsweredOnIsProposed() {
     UiWindow ui(portConfig(ports, &radio.line));
     ports.ports.push_back({QStringLiteral("/dev/norvel-radio"), {}, std::nullopt});
     const QString settingsBefore = ui.configText();
-    ui.dialogs().steps = {[](QDialog& dialog) {
-                              option(dialog, 5)->click();
-                              button(dialog, "cmdTest")->click();
-                              QVERIFY(label(dialog, "lblTestResult")
-                                          ->text()
-                                          .startsWith(QStringLiteral(
-                                              "A radio answered on /dev/norvel-radio in ")));
-                              button(dialog, "cmdCancel")->click();
-                          },
-                          [](QDialog& dialog) {
-                              QCOMPARE(checkedNumber(dialog), 5);
-                              QVERIFY(option(dialog, 5)->toolTip().contains(
-                                  QStringLiteral(" · answered last")));
-                              button(dialog, "cmdCancel")->click();
-                          }};
+    ui.dialogs().steps = {
+        [](QDialog& dialog) {
+            option(dialog, 5)->click();
+            button(dialog, "cmdTest")->click();
+            QVERIFY(label(dialog, "lblTestResult")
+                        ->text()
+                        .startsWith(QStringLiteral("A radio answered on /dev/norvel-radio in ")));
+            button(dialog, "cmdCancel")->click();
+        },
+        [](QDialog& dialog) {
+            QCOMPARE(checkedNumber(dialog), 5);
+            QVERIFY(option(dialog, 5)->toolTip().contains(QStringLiteral(" · answered last")));
+            button(dialog, "cmdCancel")->click();
+        }};
     ui.trigger("mnuCommunicate");
     QCOMPARE(ui.prompts().shown.size(), 1);
     QCOMPARE(ui.prompts().shown[0].icon, PromptIcon::Information);

@@ -51,8 +51,9 @@ void RadioEndToEndTest::radioTestTellsWhatItFound_data() {
     QTest::addColumn<QString>("told");      // %1 is the device
     QTest::newRow("a radio") << QStringList{"--baud", "0"} << "A radio answered on %1 in ";
     QTest::newRow("no such port")
-        << QStringList{} << "There is no port %1. Plug the cable in, or choose the port the cable "
-                            "is on.";
+        << QStringList{}
+        << "There is no port %1. Plug the cable in, or choose the port the cable "
+           "is on.";
     QTest::newRow("echo") << QStringList{"--echo"}
                           << "The cable on %1 sends back what it is sent: it reaches the "
                              "computer, but no radio answers. Switch the radio on and push the "
@@ -70,8 +71,7 @@ void RadioEndToEndTest::radioTestTellsWhatItFound() {
     std::optional<testing::SimProcess> sim;
     if (!radio.isEmpty())
         sim.emplace(radio);
-    const QString device =
-        sim ? sim->devicePath() : QStringLiteral("/dev/norvel-no-such-port");
+    const QString device = sim ? sim->devicePath() : QStringLiteral("/dev/norvel-no-such-port");
     QVERIFY(!device.isEmpty());
     UiWindow ui(
         {.configText = testModelSection() + QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=1\n"

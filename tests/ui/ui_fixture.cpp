@@ -89,12 +89,8 @@ class BorrowedPortLister : public PortLister {
   public:
     explicit BorrowedPortLister(PortLister& lister) : lister_(lister) {}
     std::vector<SystemPort> presentPorts() const override { return lister_.presentPorts(); }
-    bool deviceExists(const QString& device) const override {
-        return lister_.deviceExists(device);
-    }
-    QString systemName(const QString& device) const override {
-        return lister_.systemName(device);
-    }
+    bool deviceExists(const QString& device) const override { return lister_.deviceExists(device); }
+    QString systemName(const QString& device) const override { return lister_.systemName(device); }
 
   private:
     PortLister& lister_;

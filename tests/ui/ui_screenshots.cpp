@@ -179,14 +179,16 @@ void savePortDialog(int language, const QDir& output) {
     sim::VirtualRadio radio;
     testing::FakeLine line([&radio](const QByteArray& request) { return radio.receive(request); });
     testing::FakePortLister ports;
-    ports.ports = {{"/dev/ttyUSB0", {}, UsbAdapter{"FTDI", "FT232R USB UART", 0x0403, 0x6001,
-                                                   ChipFamily::FTDI, false}}};
-    UiWindow ui({.language = language,
-                 .configText = testModelSection() +
-                               QStringLiteral("[Setting]\nLanguage=%1\nModel=0\nCOM=3\n")
-                                   .arg(language),
-                 .line = &line,
-                 .ports = &ports});
+    ports.ports = {
+        {"/dev/ttyUSB0",
+         {},
+         UsbAdapter{"FTDI", "FT232R USB UART", 0x0403, 0x6001, ChipFamily::FTDI, false}}};
+    UiWindow ui(
+        {.language = language,
+         .configText = testModelSection() +
+                       QStringLiteral("[Setting]\nLanguage=%1\nModel=0\nCOM=3\n").arg(language),
+         .line = &line,
+         .ports = &ports});
     (void)AnsweredPortRecord(ui.home()).note(QStringLiteral("/dev/ttyUSB0"));
     LinkFailure cut = linkFailure(FailureCause::RadioStopped, QStringLiteral("/dev/ttyUSB3"));
     cut.writing = true;
@@ -200,8 +202,10 @@ void savePortDialog(int language, const QDir& output) {
         dialog.findChild<QPushButton*>(QStringLiteral("cmdFind"))->click();
         QTest::qWait(100);
         save(dialog, "finder-watching");
-        ports.ports.push_back({"/dev/ttyUSB1", {}, UsbAdapter{"QinHeng", "USB Serial", 0x1A86,
-                                                             0x7523, ChipFamily::CH34x, false}});
+        ports.ports.push_back(
+            {"/dev/ttyUSB1",
+             {},
+             UsbAdapter{"QinHeng", "USB Serial", 0x1A86, 0x7523, ChipFamily::CH34x, false}});
         QTest::qWait(700);
         save(dialog, "finder-found");
         dialog.findChild<QPushButton*>(QStringLiteral("cmdTest"))->click();

@@ -116,10 +116,10 @@ void WindowRadioCommands::showPortDialog() {
 void WindowRadioCommands::keepPortMapping(const PortMapping& mapping) {
     const QString key = QStringLiteral("COM%1").arg(mapping.number);
     if (!configFile_.write(QStringLiteral("Ports"), key, mapping.device))
-        messages_.inform(messages_.text(TextId::gstrMsgPortMapNotKept)
-                             .arg(QString::number(mapping.number), mapping.device,
-                                  configFile_.filePath()),
-                         PromptIcon::Exclamation);
+        messages_.inform(
+            messages_.text(TextId::gstrMsgPortMapNotKept)
+                .arg(QString::number(mapping.number), mapping.device, configFile_.filePath()),
+            PromptIcon::Exclamation);
 }
 
 // The radio test writes nothing to the radio or the settings; only where a radio answered

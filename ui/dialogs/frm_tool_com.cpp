@@ -214,10 +214,10 @@ void frmToolCom::portAppeared(const FoundPort& appeared) {
     FoundPort port = appeared;
     const bool numbered = port.number != 0 || offerNumber(port);
     showPorts();
-    lblFind->setText(numbered ? qtText(TextId::gstrFindFound, setup_.language)
-                                    .arg(foundPortName(port, setup_.language))
-                              : qtText(TextId::gstrPortNotMapped, setup_.language)
-                                    .arg(port.device));
+    lblFind->setText(numbered
+                         ? qtText(TextId::gstrFindFound, setup_.language)
+                               .arg(foundPortName(port, setup_.language))
+                         : qtText(TextId::gstrPortNotMapped, setup_.language).arg(port.device));
     lblFind->show();
     if (numbered)
         select(port.number);

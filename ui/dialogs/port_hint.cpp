@@ -28,8 +28,7 @@ QString portHint(const PortInfo& port, const PortMarks& marks, int language) {
     hint += stateText(port, marks, language);
     if (marks.answeredLast)
         hint += kSeparator + qtText(TextId::gstrPortAnsweredLast, language);
-    const QString details =
-        port.adapter ? adapterText(*port.adapter, language) : port.description;
+    const QString details = port.adapter ? adapterText(*port.adapter, language) : port.description;
     if (!details.isEmpty() && !marks.isVirtual)
         hint += QStringLiteral(" (%1)").arg(details);
     if (refusedByDriver(port))

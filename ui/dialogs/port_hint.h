@@ -12,8 +12,8 @@ namespace norvel {
 // What the port dialog knows of a port beyond the system's list.
 struct PortMarks {
     bool isVirtual = false;
-    bool answeredLast = false;          // a radio answered on it last
-    std::optional<CutWrite> cutWrite;   // its radio was left written only in part
+    bool answeredLast = false;        // a radio answered on it last
+    std::optional<CutWrite> cutWrite; // its radio was left written only in part
 };
 
 // The text beside a port: "/dev/ttyUSB0 · available · answered last (QinHeng USB Serial, USB
@@ -24,7 +24,8 @@ QString portHint(const PortInfo& port, const PortMarks& marks, int language);
 // The hint, and for an adapter Windows refuses, what that means and what helps.
 QString portDescription(const PortInfo& port, const PortMarks& marks, int language);
 
-// A port the finder saw appear, with its number: "COM3 (/dev/ttyUSB2, QinHeng USB Serial, USB 1A86:7523, ...)".
+// A port the finder saw appear, with its number: "COM3 (/dev/ttyUSB2, QinHeng USB Serial, USB
+// 1A86:7523, ...)".
 QString foundPortName(const FoundPort& port, int language);
 
 } // namespace norvel
