@@ -12,7 +12,7 @@ using namespace norvel;
 
 namespace {
 
-using testing::FakePortLister;
+using norvel::testing::FakePortLister;
 
 const UsbAdapter kCh340{"QinHeng", "USB Serial", 0x1A86, 0x7523, ChipFamily::CH34x, false};
 
