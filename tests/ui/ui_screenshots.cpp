@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -211,6 +212,11 @@ void savePortDialog(int language, const QDir& output) {
         dialog.findChild<QPushButton*>(QStringLiteral("cmdTest"))->click();
         QTest::qWait(100);
         save(dialog, "finder-test");
+        line.refuseOpen(LineError::PermissionDenied);
+        dialog.findChild<QRadioButton*>(QStringLiteral("COM1(0)"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdTest"))->click();
+        QTest::qWait(100);
+        save(dialog, "finder-test-failed");
     }};
     ui.trigger("mnuCommunicate");
 }

@@ -152,7 +152,8 @@ void frmToolCom::showPorts() {
         QFont font = hints_[index]->font();
         font.setBold(present);
         hints_[index]->setFont(font);
-        hints_[index]->setEnabled(present);
+        // A radio left written only in part is told even while its cable is out.
+        hints_[index]->setEnabled(present || marks.cutWrite);
         const QString description = portDescription(port, marks, setup_.language);
         COM1[index]->setToolTip(description);
         COM1[index]->setAccessibleDescription(description);
