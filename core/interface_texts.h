@@ -346,6 +346,11 @@ enum class TextId : int {
     gstrSupportReportFilter,
     gstrMsgSupportReportSaved,
     gstrMsgSupportReportFailed,
+    // the optional check of the radio's model before each write
+    gstrMnuCheckModel,
+    gstrAskWriteOtherModel,
+    gstrMsgNotWrittenUnread,
+    gstrMsgNotWrittenNoBackup,
     Count,
 };
 

@@ -72,7 +72,7 @@ void ShellTest::menusHoldTheirItemsInOrder() {
         visibleItems(ui.find<QMenu>(QStringLiteral("mnuProgram"))),
         QStringList({"mnuReadFre", "mnuWriteFre", "ProgramSeparatorCompare", "mnuCompareRadio"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuSet"))),
-             QStringList({"mnuCommunicate", "ListSeparator5", "mnuLangSetting"}));
+             QStringList({"mnuCommunicate", "mnuCheckModel", "ListSeparator5", "mnuLangSetting"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuHelp"))),
              QStringList({"mnuHelpTopic", "mnuSupportReport", "ListSeparator02", "mnuAboutSoft"}));
 

@@ -69,6 +69,7 @@ constexpr MenuItem kProgramItems[] = {
 };
 constexpr MenuItem kSetItems[] = {
     {"mnuCommunicate", TextId::gstrMnuCommunicate, nullptr, Command::Communicate},
+    {"mnuCheckModel", TextId::gstrMnuCheckModel, nullptr, Command::CheckModel},
     separator("ListSeparator5"),
 };
 constexpr MenuItem kLanguageItems[] = {
@@ -183,6 +184,7 @@ void CommandBars::buildMenus(QMainWindow& window) {
     addItems(language, kLanguageItems);
     settings->addMenu(language);
     bar->addMenu(settings);
+    action(Command::CheckModel)->setCheckable(true);
     langSel0_ = language->actions().at(0);
     langSel1_ = language->actions().at(1);
     langSel0_->setCheckable(true);

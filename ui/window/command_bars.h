@@ -25,6 +25,7 @@ enum class Command {
     ReadFre,
     WriteFre,
     Communicate,
+    CheckModel,
     LangSel0,
     LangSel1,
     HelpTopic,
