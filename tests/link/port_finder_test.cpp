@@ -27,11 +27,13 @@ TEST(PortFinder, TellsThePortThatAppearsWithItsNumberOrNone) {
     finder.look();
     EXPECT_TRUE(found.empty());
 
-    lister.ports.push_back({"/dev/ttyUSB1", "QinHeng USB Serial", kCh340});
+    // The device port 2 stands for on this system: /dev/ttyUSB1 or COM2.
+    const QString second = PortMap().device(2);
+    lister.ports.push_back({second, "QinHeng USB Serial", kCh340});
     finder.look();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].number, 2);
-    EXPECT_EQ(found[0].device, "/dev/ttyUSB1");
+    EXPECT_EQ(found[0].device, second);
     ASSERT_TRUE(found[0].adapter.has_value());
     EXPECT_EQ(found[0].adapter->chip, ChipFamily::CH34x);
 
@@ -65,7 +67,7 @@ TEST(PortFinder, LooksOnItsOwnTimer) {
 TEST(PortList, NumbersTheirDevicesAndTellTheChipByItsIds) {
     FakePortLister lister;
     lister.ports = {
-        {"/dev/ttyUSB0", "Prolific",
+        {PortMap().device(1), "Prolific",
          UsbAdapter{"Prolific", "PL2303", 0x067B, 0x2303, chipFamilyOf(0x067B, 0x2303), false}}};
     const std::vector<PortInfo> ports = listPorts(PortMap(), lister);
     ASSERT_EQ(ports.size(), 16u);
