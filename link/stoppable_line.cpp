@@ -21,7 +21,7 @@ LineError StoppableLine::error() const {
 
 QString StoppableLine::errorText() const {
     return line_.error() == LineError::None && stopped_ ? QStringLiteral("stopped by the user")
-                                                         : line_.errorText();
+                                                        : line_.errorText();
 }
 
 } // namespace norvel

@@ -45,8 +45,7 @@ double windowSeconds(UiWindow& ui, int radios) {
 
 // Seconds from starting norvel-cli to its line of the last radio, Enter pressed as soon as
 // each radio's line is out.
-double cliSeconds(const QString& dataFile, const QString& device, const QString& home,
-                  int radios) {
+double cliSeconds(const QString& dataFile, const QString& device, const QString& home, int radios) {
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NORVEL_HOME"), home);

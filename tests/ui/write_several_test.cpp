@@ -35,7 +35,9 @@ struct SeveralDialog {
             qFatal("no control %s", name);
         return found;
     }
-    void click(const char* name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void click(const char* name) const {
+        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
+    }
     QTreeWidget* list() const { return find<QTreeWidget>("lstRadios"); }
     int rows() const { return list()->topLevelItemCount(); }
     QString cell(int row, int column) const { return list()->topLevelItem(row)->text(column); }
@@ -48,10 +50,10 @@ struct SeveralDialog {
 class Bench {
   public:
     Bench()
-        : ui({.configText = testModelSection() +
-                            QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=7\n"
-                                           "[Ports]\nCOM7=%1\n")
-                                .arg(port())}) {
+        : ui({.configText =
+                  testModelSection() + QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=7\n"
+                                                      "[Ports]\nCOM7=%1\n")
+                                           .arg(port())}) {
         fillChannels(ui);
     }
 
@@ -84,11 +86,13 @@ class Bench {
     }
 
     QStringList logs(const QString& activity) const {
-        return QDir(ui.home() + QStringLiteral("/Logs")).entryList({activity + QStringLiteral("-*")});
+        return QDir(ui.home() + QStringLiteral("/Logs"))
+            .entryList({activity + QStringLiteral("-*")});
     }
 
     QString cutWriteNote() const {
-        return QString::fromLatin1(readFileBytes(ui.home() + QStringLiteral("/Data/CutWrites.ini")));
+        return QString::fromLatin1(
+            readFileBytes(ui.home() + QStringLiteral("/Data/CutWrites.ini")));
     }
 
     QTemporaryDir folder;

@@ -76,8 +76,7 @@ RadioRow RadioAfterRadio::programRadio() {
     setStep(Step::Writing);
     RadioRow row{number_};
     RadioSession session(line_, *this);
-    const SessionOutcome outcome =
-        session.WriteFre(job_.device, job_.programming, job_.catalogue);
+    const SessionOutcome outcome = session.WriteFre(job_.device, job_.programming, job_.catalogue);
     if (outcome != SessionOutcome::PortNotSet)
         keepTrace(QStringLiteral("write"), sessionOutcomeText(outcome, session.failure()));
     // The row tells a cut write as it is; a note that cannot be kept only loses the reminder
@@ -98,12 +97,11 @@ RadioRow RadioAfterRadio::programRadio() {
 void RadioAfterRadio::verify(const RadioImage& written, RadioRow& row) {
     setStep(Step::Verifying);
     RadioSession reading(line_, *this);
-    const SessionOutcome outcome =
-        reading.ReadFre(job_.device, job_.programming, job_.catalogue);
+    const SessionOutcome outcome = reading.ReadFre(job_.device, job_.programming, job_.catalogue);
     if (outcome != SessionOutcome::Success) {
         keepTrace(QStringLiteral("verify"), sessionOutcomeText(outcome, reading.failure()));
-        const QString cause = line_.stopped() ? text(TextId::gstrSeveralStopped)
-                                              : failureText(reading.failure());
+        const QString cause =
+            line_.stopped() ? text(TextId::gstrSeveralStopped) : failureText(reading.failure());
         row.outcome = text(TextId::gstrSeveralReadBackFailed).arg(cause);
         return;
     }
@@ -116,9 +114,9 @@ void RadioAfterRadio::verify(const RadioImage& written, RadioRow& row) {
         return;
     }
     row.firstDifference = hexText(mismatch->radioAddress, 3);
-    row.outcome = text(TextId::gstrSeveralVerifyFailed)
-                      .arg(row.firstDifference, hexText(mismatch->read, 2),
-                           hexText(mismatch->written, 2));
+    row.outcome =
+        text(TextId::gstrSeveralVerifyFailed)
+            .arg(row.firstDifference, hexText(mismatch->read, 2), hexText(mismatch->written, 2));
 }
 
 // A probe opens the port only as long as the lead code takes, so the radio, once found,

@@ -35,9 +35,8 @@ template <typename Widget> Widget* named(const char* name, QWidget* parent) {
 
 } // namespace
 
-frmWriteSeveral::frmWriteSeveral(const SeveralRadiosJob& job, TracedLine& line,
-                                 Messenger& messages, FileChooser& chooser,
-                                 std::uint32_t colorFull, QWidget* parent)
+frmWriteSeveral::frmWriteSeveral(const SeveralRadiosJob& job, TracedLine& line, Messenger& messages,
+                                 FileChooser& chooser, std::uint32_t colorFull, QWidget* parent)
     : QDialog(parent), job_(job), messages_(messages), chooser_(chooser), runner_(line) {
     setObjectName(QStringLiteral("frmWriteSeveral"));
     setModal(true);
@@ -119,8 +118,8 @@ void frmWriteSeveral::layOut() {
     column->addWidget(lblRadios);
     column->addWidget(lstRadios, 1);
     column->addLayout(listButtons);
-    setTabOrder({chkVerify, optNextRadio, optWaitRadio, cmdStart, cmdNextRadio, cmdStop,
-                 lstRadios, cmdCopyList, cmdSaveList, cmdClose});
+    setTabOrder({chkVerify, optNextRadio, optWaitRadio, cmdStart, cmdNextRadio, cmdStop, lstRadios,
+                 cmdCopyList, cmdSaveList, cmdClose});
 }
 
 void frmWriteSeveral::applyLanguage() {
@@ -243,10 +242,9 @@ void frmWriteSeveral::cmdCopyList_Click() {
 }
 
 void frmWriteSeveral::cmdSaveList_Click() {
-    const QString path =
-        chooser_.chooseFileToSave({text(TextId::gstrSeveralCsvFilter),
-                                   QDir(job_.programFolder).filePath(QStringLiteral("radios.csv")),
-                                   QStringLiteral("csv")});
+    const QString path = chooser_.chooseFileToSave(
+        {text(TextId::gstrSeveralCsvFilter),
+         QDir(job_.programFolder).filePath(QStringLiteral("radios.csv")), QStringLiteral("csv")});
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -63,7 +63,8 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::Exit, context, [this] { shutDown_.mnuExit_Click(); });
     bars.onCommand(Command::ReadFre, context, [this] { radio_.mnuReadFre_Click(); });
     bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
-    bars.onCommand(Command::WriteSeveral, context, [this] { writeSeveral_.mnuWriteSeveral_Click(); });
+    bars.onCommand(Command::WriteSeveral, context,
+                   [this] { writeSeveral_.mnuWriteSeveral_Click(); });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
     bars.onCommand(Command::Import, context, [this] { exchange_.mnuImport_Click(); });
