@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -164,19 +165,13 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
     bench.run([&](SeveralDialog& several) {
         bench.connect(good.get());
         several.click("cmdStart");
-        for (const SimProcess* radio : {pulled.get(), last.get()}) {
-            QTRY_VERIFY_WITH_TIMEOUT(several.find<QPushButton>("cmdNextRadio")->isEnabled(),
-                                     kRadioMs);
-            bench.connect(radio);
-            several.click("cmdNextRadio");
-            QTRY_VERIFY_WITH_TIMEOUT(!several.find<QPushButton>("cmdNextRadio")->isEnabled() ||
-                                         several.rows() == 3,
-                                     kRadioMs);
-            if (radio == pulled.get()) {
-                QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 2, kRadioMs);
-                QVERIFY(bench.cutWriteNote().contains(bench.port()));
-            }
-        }
+        bench.connect(pulled.get());
+        several.click("cmdNextRadio");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 2, kRadioMs);
+        QVERIFY(bench.cutWriteNote().contains(bench.port()));
+        bench.connect(last.get());
+        QTRY_VERIFY_WITH_TIMEOUT(several.find<QPushButton>("cmdNextRadio")->isEnabled(), kRadioMs);
+        several.click("cmdNextRadio");
         QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 3, kRadioMs);
         QCOMPARE(several.count("lblProgrammed"), QStringLiteral("Programmed: 2"));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
@@ -228,16 +223,25 @@ void WriteSeveralTest::verifyTellsTheFirstDifferingByte() {
     QCOMPARE(bench.logs(QStringLiteral("verify")).size(), 1);
 }
 
-// At the cable's own pace, so that the stop comes in the middle of the write.
+// At the cable's own pace, so that the stop comes in the middle of the write. The click on
+// Stop is posted as a user's is, and reaches the dialog while the session runs.
 void WriteSeveralTest::stopCutsTheWriteAndTellsIt() {
     Bench bench;
     const auto radio = bench.radio();
     bench.connect(radio.get());
     bench.run([&](SeveralDialog& several) {
+        auto* stop = several.find<QPushButton>("cmdStop");
+        bool closable = true;
+        QObject::connect(several.find<QProgressBar>("prgRadio"), &QProgressBar::valueChanged, stop,
+                         [&](int value) {
+                             if (value == 20) {
+                                 closable = several.find<QPushButton>("cmdClose")->isEnabled();
+                                 QTimer::singleShot(
+                                     0, stop, [stop] { QTest::mouseClick(stop, Qt::LeftButton); });
+                             }
+                         });
         several.click("cmdStart");
-        QTRY_VERIFY_WITH_TIMEOUT(several.find<QProgressBar>("prgRadio")->value() > 20, kRadioMs);
-        QVERIFY(!several.find<QPushButton>("cmdClose")->isEnabled());
-        several.click("cmdStop");
+        QVERIFY(!closable);
         QVERIFY(several.idle());
         QCOMPARE(several.rows(), 1);
         QVERIFY2(several.cell(0, 2).startsWith(
