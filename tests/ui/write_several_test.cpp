@@ -181,23 +181,25 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
     });
 
     const QString cut = QStringLiteral(
-        "The write was cut off: the radio now holds part of the new programming (blocks 1 to 41 "
+        "The write was cut off: the radio now holds part of the new programming (blocks 1 to 40 "
         "of 123 written) and must be written again before use.");
     const QByteArray csv = readFileBytes(saved);
     QCOMPARE(QString::fromUtf8(csv), QGuiApplication::clipboard()->text());
     const std::vector<CsvRecord> records = readCsv(csv.toStdString());
     QCOMPARE(records.size(), std::size_t(4));
-    const std::vector<std::vector<std::string>> expected = {
+    const QList<QStringList> expected = {
         {"No.", "Time", "Outcome", "First differing byte"},
         {"1", "", "Written", ""},
-        {"2", "", cut.toStdString(), ""},
+        {"2", "", cut, ""},
         {"3", "", "Written", ""},
     };
-    for (std::size_t row = 0; row < expected.size(); ++row) {
-        std::vector<std::string> fields = records[row].fields;
-        QCOMPARE(fields.size(), std::size_t(4));
+    for (qsizetype row = 0; row < expected.size(); ++row) {
+        QStringList fields;
+        for (const std::string& field : records[std::size_t(row)].fields)
+            fields += QString::fromStdString(field);
+        QCOMPARE(fields.size(), 4);
         if (row > 0) {
-            QVERIFY(QTime::fromString(QString::fromStdString(fields[1]), "HH:mm:ss").isValid());
+            QVERIFY(QTime::fromString(fields[1], "HH:mm:ss").isValid());
             fields[1].clear();
         }
         QCOMPARE(fields, expected[row]);

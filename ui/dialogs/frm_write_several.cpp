@@ -118,8 +118,10 @@ void frmWriteSeveral::layOut() {
     column->addWidget(lblRadios);
     column->addWidget(lstRadios, 1);
     column->addLayout(listButtons);
-    setTabOrder({chkVerify, optNextRadio, optWaitRadio, cmdStart, cmdNextRadio, cmdStop, lstRadios,
-                 cmdCopyList, cmdSaveList, cmdClose});
+    const QList<QWidget*> tabOrder{chkVerify, optNextRadio, optWaitRadio, cmdStart,    cmdNextRadio,
+                                   cmdStop,   lstRadios,    cmdCopyList,  cmdSaveList, cmdClose};
+    for (qsizetype index = 1; index < tabOrder.size(); ++index)
+        setTabOrder(tabOrder[index - 1], tabOrder[index]);
 }
 
 void frmWriteSeveral::applyLanguage() {
