@@ -1,6 +1,7 @@
 // Program > Write to Several Radios against virtual radios on pseudo-terminals that come and
 // go behind one port, as radios on a dealer's cable do.
 #include "core/csv_text.h"
+#include "link/cut_write_record.h"
 #include "radio_steps.h"
 #include "sim_process.h"
 
@@ -91,10 +92,7 @@ class Bench {
             .entryList({activity + QStringLiteral("-*")});
     }
 
-    QString cutWriteNote() const {
-        return QString::fromLatin1(
-            readFileBytes(ui.home() + QStringLiteral("/Data/CutWrites.ini")));
-    }
+    bool portNotedAsCut() const { return CutWriteRecord(ui.home()).find(port()).has_value(); }
 
     QTemporaryDir folder;
     UiWindow ui;
@@ -168,7 +166,7 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
         bench.connect(pulled.get());
         several.click("cmdNextRadio");
         QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 2, kRadioMs);
-        QVERIFY(bench.cutWriteNote().contains(bench.port()));
+        QVERIFY(bench.portNotedAsCut());
         bench.connect(last.get());
         QTRY_VERIFY_WITH_TIMEOUT(several.find<QPushButton>("cmdNextRadio")->isEnabled(), kRadioMs);
         several.click("cmdNextRadio");
@@ -205,7 +203,7 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
         QCOMPARE(fields, expected[row]);
     }
     // The radio written after it clears the note of the port.
-    QVERIFY(!bench.cutWriteNote().contains(bench.port()));
+    QVERIFY(!bench.portNotedAsCut());
 }
 
 void WriteSeveralTest::verifyTellsTheFirstDifferingByte() {
@@ -251,7 +249,7 @@ void WriteSeveralTest::stopCutsTheWriteAndTellsIt() {
                      "programming (blocks 1 to "),
                  qPrintable(several.cell(0, 2)));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
-        QVERIFY(bench.cutWriteNote().contains(bench.port()));
+        QVERIFY(bench.portNotedAsCut());
     });
 }
 
