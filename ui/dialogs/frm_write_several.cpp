@@ -71,6 +71,7 @@ void frmWriteSeveral::buildControls() {
     lstRadios->setAlternatingRowColors(true);
     lstRadios->header()->setSectionsMovable(false);
     lstRadios->header()->setStretchLastSection(false);
+    lstRadios->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstRadios->header()->setSectionResizeMode(ColumnOutcome, QHeaderView::Stretch);
     lblRadios->setBuddy(lstRadios);
     cmdStart = named<QPushButton>("cmdStart", this);
