@@ -54,8 +54,9 @@ frmWriteSeveral::frmWriteSeveral(const SeveralRadiosJob& job, TracedLine& line, 
 
 void frmWriteSeveral::buildControls() {
     chkVerify = named<QCheckBox>("chkVerify", this);
-    optNextRadio = named<QRadioButton>("optNextRadio", this);
-    optWaitRadio = named<QRadioButton>("optWaitRadio", this);
+    fraNextRadio = named<QGroupBox>("fraNextRadio", this);
+    optNextRadio = named<QRadioButton>("optNextRadio", fraNextRadio);
+    optWaitRadio = named<QRadioButton>("optWaitRadio", fraNextRadio);
     optNextRadio->setChecked(true);
     lblState = named<QLabel>("lblState", this);
     lblState->setWordWrap(true);
@@ -90,7 +91,6 @@ void frmWriteSeveral::buildControls() {
 }
 
 void frmWriteSeveral::layOut() {
-    auto* fraNextRadio = named<QGroupBox>("fraNextRadio", this);
     auto* choices = new QVBoxLayout(fraNextRadio);
     choices->addWidget(optNextRadio);
     choices->addWidget(optWaitRadio);
@@ -129,8 +129,7 @@ void frmWriteSeveral::applyLanguage() {
     setWindowTitle(text(TextId::gstrSeveralCaption));
     setInterfaceFont(this, job_.language);
     chkVerify->setText(text(TextId::gstrSeveralVerify));
-    findChild<QGroupBox*>(QStringLiteral("fraNextRadio"))
-        ->setTitle(text(TextId::gstrSeveralNextStarts));
+    fraNextRadio->setTitle(text(TextId::gstrSeveralNextStarts));
     optNextRadio->setText(text(TextId::gstrSeveralOptNext));
     optWaitRadio->setText(text(TextId::gstrSeveralOptWait));
     lblRadios->setText(text(TextId::gstrSeveralList));

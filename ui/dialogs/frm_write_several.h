@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -57,6 +58,7 @@ class frmWriteSeveral : public QDialog {
     bool started_ = false;
 
     QCheckBox* chkVerify = nullptr;
+    QGroupBox* fraNextRadio = nullptr;
     QRadioButton* optNextRadio = nullptr;
     QRadioButton* optWaitRadio = nullptr;
     QLabel* lblState = nullptr;
