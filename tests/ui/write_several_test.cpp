@@ -78,6 +78,7 @@ class Bench {
     void run(const std::function<void(SeveralDialog&)>& steps) {
         bool ran = false;
         ui.dialogs().steps += [&](QDialog& dialog) {
+            dialog.show();
             SeveralDialog several{dialog};
             steps(several);
             ran = true;
@@ -234,14 +235,16 @@ void WriteSeveralTest::stopCutsTheWriteAndTellsIt() {
         bool closable = true;
         QObject::connect(several.find<QProgressBar>("prgRadio"), &QProgressBar::valueChanged, stop,
                          [&](int value) {
-                             if (value == 20) {
-                                 closable = several.find<QPushButton>("cmdClose")->isEnabled();
-                                 QTimer::singleShot(
-                                     0, stop, [stop] { QTest::mouseClick(stop, Qt::LeftButton); });
-                             }
+                             if (value != 20)
+                                 return;
+                             closable = several.find<QPushButton>("cmdClose")->isEnabled();
+                             QTest::keyClick(&several.dialog, Qt::Key_Escape);
+                             QTimer::singleShot(
+                                 0, stop, [stop] { QTest::mouseClick(stop, Qt::LeftButton); });
                          });
         several.click("cmdStart");
         QVERIFY(!closable);
+        QVERIFY(several.dialog.isVisible());
         QVERIFY(several.idle());
         QCOMPARE(several.rows(), 1);
         QVERIFY2(several.cell(0, 2).startsWith(
@@ -250,6 +253,8 @@ void WriteSeveralTest::stopCutsTheWriteAndTellsIt() {
                  qPrintable(several.cell(0, 2)));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
         QVERIFY(bench.portNotedAsCut());
+        QTest::keyClick(&several.dialog, Qt::Key_Escape);
+        QVERIFY(!several.dialog.isVisible());
     });
 }
 
