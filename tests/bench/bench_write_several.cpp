@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kWaitMs = 60'000;
 
-// Seconds from Start to the list's line of the last radio.
+// Seconds from Start to the list's line of the last radio; 0 when it never came.
 double windowSeconds(UiWindow& ui, int radios) {
     double seconds = 0;
     ui.dialogs().steps = {[&](QDialog& dialog) {
@@ -32,11 +32,12 @@ double windowSeconds(UiWindow& ui, int radios) {
         clock.start();
         dialog.findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();
         for (int radio = 2; radio <= radios; ++radio) {
-            QTest::qWaitFor([&] { return next->isEnabled(); }, kWaitMs);
+            if (!QTest::qWaitFor([&] { return next->isEnabled(); }, kWaitMs))
+                return;
             next->click();
         }
-        QTest::qWaitFor([&] { return list->topLevelItemCount() == radios; }, kWaitMs);
-        seconds = clock.nsecsElapsed() / 1e9;
+        if (QTest::qWaitFor([&] { return list->topLevelItemCount() == radios; }, kWaitMs))
+            seconds = clock.nsecsElapsed() / 1e9;
         dialog.findChild<QPushButton*>(QStringLiteral("cmdStop"))->click();
     }};
     ui.trigger("mnuWriteSeveral");
@@ -94,6 +95,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const double window = windowSeconds(ui, radios);
+    if (window == 0) {
+        std::fputs("bench_write_several: the window's radios did not all finish\n", stderr);
+        return 1;
+    }
     const double cli = cliSeconds(dataFile, radio.devicePath(), ui.home(), radios);
     std::printf("window %.3f s per radio   norvel-cli --repeat %.3f s per radio   ratio %.3f   "
                 "(%d radios; norvel-cli's start included)\n",

@@ -219,10 +219,12 @@ void saveWriteSeveral(int language, const QDir& output) {
         dialog.findChild<QCheckBox*>(QStringLiteral("chkVerify"))->setChecked(true);
         dialog.findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();
         for (int radio = 2; radio <= 3; ++radio) {
-            QTest::qWaitFor([next] { return next->isEnabled(); }, 30'000);
+            if (!QTest::qWaitFor([next] { return next->isEnabled(); }, 30'000))
+                qWarning("radio %d did not finish", radio - 1);
             next->click();
         }
-        QTest::qWaitFor([next] { return next->isEnabled(); }, 30'000);
+        if (!QTest::qWaitFor([next] { return next->isEnabled(); }, 30'000))
+            qWarning("the last radio did not finish");
         dialog.grab().save(output.filePath(QStringLiteral("several-%1.png").arg(suffix)));
         dialog.findChild<QPushButton*>(QStringLiteral("cmdStop"))->click();
     }};

@@ -74,7 +74,8 @@ void RadioAfterRadio::afterRadio() {
 
 RadioRow RadioAfterRadio::programRadio() {
     setStep(Step::Writing);
-    RadioRow row{number_};
+    RadioRow row;
+    row.number = number_;
     RadioSession session(line_, *this);
     const SessionOutcome outcome = session.WriteFre(job_.device, job_.programming, job_.catalogue);
     if (outcome != SessionOutcome::PortNotSet)
