@@ -502,6 +502,14 @@ constexpr TextEntry kTexts[] = {
      "Stopped before the radio was changed."},
     {TextId::gstrSeveralCsvFilter, "CSV 文件(*.csv)", "CSV File(*.csv)"},
     {TextId::gstrSeveralSaveFailed, "无法保存列表 %1：%2", "The list could not be saved to %1: %2"},
+    {TextId::gstrMnuCheckModel, "写入前核对对讲机机型(&M)",
+     "Check the Radio's &Model Before Writing"},
+    {TextId::gstrAskWriteOtherModel, "%1\n\n对讲机原有的内容已备份。仍然写入吗？",
+     "%1\n\nThe radio's content has been backed up. Write it all the same?"},
+    {TextId::gstrMsgNotWrittenUnread, "写入前无法读取对讲机，因此什么也没有写入。",
+     "The radio could not be read before writing, so nothing was written."},
+    {TextId::gstrMsgNotWrittenNoBackup, "无法在 %1 保存对讲机原有内容的备份，因此什么也没有写入。",
+     "The radio's content could not be kept as a backup in %1, so nothing was written."},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

@@ -367,6 +367,11 @@ enum class TextId : int {
     gstrSeveralStoppedUnchanged,
     gstrSeveralCsvFilter,
     gstrSeveralSaveFailed,
+    // the optional check of the radio's model before each write
+    gstrMnuCheckModel,
+    gstrAskWriteOtherModel,
+    gstrMsgNotWrittenUnread,
+    gstrMsgNotWrittenNoBackup,
     Count,
 };
 

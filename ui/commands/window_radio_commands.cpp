@@ -3,6 +3,7 @@
 #include "config/backups.h"
 #include "config/program_folder.h"
 #include "link/link_failure_text.h"
+#include "link/model_check.h"
 #include "link/radio_session.h"
 #include "link/trace_file.h"
 #include "ui/commands/programming_comparison.h"
@@ -138,8 +139,10 @@ void WindowRadioCommands::WriteFre() {
         messages_.inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
         return;
     }
-    RadioSession session(line_, *this);
     const QString device = portMap().device(sessionPort());
+    if (settings_.checkModelBeforeWrite && !radioMayBeWritten(device, programming))
+        return;
+    RadioSession session(line_, *this);
     const SessionOutcome outcome = session.WriteFre(device, programming, settings_.catalogue);
     keepTrace("write", outcome, session.failure());
     if (outcome == SessionOutcome::Success) {
@@ -151,6 +154,37 @@ void WindowRadioCommands::WriteFre() {
     } else if (outcome == SessionOutcome::CommunicationFailed) {
         failurePath();
     }
+}
+
+// Reads the radio and keeps what it holds before it is written over, and asks before
+// writing over another model. Nothing is written when the read or the backup fails.
+bool WindowRadioCommands::radioMayBeWritten(const QString& device, const Programming& programming) {
+    RadioSession session(line_, *this);
+    frmCommun_->setProgressMaximum(kReadBlockCount - 1);
+    readingBeforeWrite_ = true;
+    const SessionOutcome outcome = session.ReadFre(device, programming, settings_.catalogue);
+    readingBeforeWrite_ = false;
+    keepTrace("backup", outcome, session.failure());
+    if (outcome == SessionOutcome::CommunicationFailed)
+        failurePath(messages_.text(TextId::gstrMsgNotWrittenUnread));
+    if (outcome != SessionOutcome::Success)
+        return false;
+    if (!keepBackup(session.image(), BackupKind::BeforeWrite, programFolder_)) {
+        messages_.inform(
+            messages_.text(TextId::gstrMsgNotWrittenNoBackup).arg(backupsFolder(programFolder_)),
+            PromptIcon::Critical);
+        return false;
+    }
+    const int language = messages_.textLanguage();
+    if (const auto mismatch =
+            modelMismatch(session.image(), programming, settings_.catalogue, language)) {
+        const QString question = messages_.text(TextId::gstrAskWriteOtherModel)
+                                     .arg(modelMismatchText(*mismatch, language));
+        if (!messages_.ask(question, PromptIcon::Question))
+            return false;
+    }
+    frmCommun_->setProgressMaximum(kWriteBlockCount - 1);
+    return true;
 }
 
 void WindowRadioCommands::ReadFre() {
@@ -209,8 +243,11 @@ void WindowRadioCommands::keepTrace(const char* activity, SessionOutcome outcome
 }
 
 // The dialog stays open at 0, so the user may press its button again.
-void WindowRadioCommands::failurePath() {
-    messages_.inform(TextId::gstrMsgCommunErr, failureText(), PromptIcon::Exclamation);
+void WindowRadioCommands::failurePath(const QString& whatHappened) {
+    QString informative = failureText();
+    if (!whatHappened.isEmpty())
+        informative = whatHappened + QStringLiteral("\n\n") + informative;
+    messages_.inform(TextId::gstrMsgCommunErr, informative, PromptIcon::Exclamation);
     noteCutWrite();
     if (frmCommun_)
         frmCommun_->setProgress(0);
@@ -283,7 +320,7 @@ void WindowRadioCommands::PercentShow(int framed, int total) {
         return;
     frmCommun_->setProgress(framed);
     const double ratio = double(framed + 1) / total;
-    if (ratio >= 1) {
+    if (ratio >= 1 && !readingBeforeWrite_) {
         status_.setNotice(messages_.text(TextId::gstrCommunOK));
         gintPercentShown = 0;
         frmCommun_->accept();

@@ -69,11 +69,13 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     void cmdRW_Click();
     void WriteFre();
     void ReadFre();
+    bool radioMayBeWritten(const QString& device, const Programming& programming);
     void afterRead(const RadioImage& image);
     void afterCompareRead(const RadioImage& image);
     bool keepReadBackup(const RadioImage& image);
     void tellReadDone(bool backedUp);
-    void failurePath();
+    // `whatHappened` goes before the cause in the message.
+    void failurePath(const QString& whatHappened = {});
     QString failureText() const;
     void noteCutWrite();
     QString cutWriteNote(const QString& device) const;
@@ -111,6 +113,7 @@ class WindowRadioCommands : public QObject, private SessionObserver {
 
     frmCommun* frmCommun_ = nullptr; // while the communication dialog is open
     bool gblnReadFre = false;
+    bool readingBeforeWrite_ = false;          // the model check's read, which ends no dialog
     bool comparing_ = false;                   // the read is for a comparison
     std::optional<RadioImage> radioToCompare_; // what it brought, once the dialog closes
     int gintPercentShown = 0;

@@ -70,6 +70,7 @@ constexpr MenuItem kProgramItems[] = {
 };
 constexpr MenuItem kSetItems[] = {
     {"mnuCommunicate", TextId::gstrMnuCommunicate, nullptr, Command::Communicate},
+    {"mnuCheckModel", TextId::gstrMnuCheckModel, nullptr, Command::CheckModel},
     separator("ListSeparator5"),
 };
 constexpr MenuItem kLanguageItems[] = {
@@ -184,6 +185,7 @@ void CommandBars::buildMenus(QMainWindow& window) {
     addItems(language, kLanguageItems);
     settings->addMenu(language);
     bar->addMenu(settings);
+    action(Command::CheckModel)->setCheckable(true);
     langSel0_ = language->actions().at(0);
     langSel1_ = language->actions().at(1);
     langSel0_->setCheckable(true);

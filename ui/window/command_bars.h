@@ -26,6 +26,7 @@ enum class Command {
     WriteFre,
     WriteSeveral,
     Communicate,
+    CheckModel,
     LangSel0,
     LangSel1,
     HelpTopic,

@@ -1,5 +1,6 @@
 #include "ui/window/main_shell.h"
 
+#include "config/model_check_setting.h"
 #include "config/program_folder.h"
 #include "ui/commands/help_topic.h"
 #include "ui/dialogs/frm_about_soft.h"
@@ -49,6 +50,11 @@ QString MainShell::configFilePath() const {
 
 void MainShell::startUp(std::optional<int> language) {
     norvel::startUp(window_, programFolder_, settingsReport_, language);
+    window_.settings().checkModelBeforeWrite =
+        loadModelCheckSetting(PrivateProfile(configFilePath()));
+    window_.commandBars()
+        .action(Command::CheckModel)
+        ->setChecked(window_.settings().checkModelBeforeWrite);
     unsaved_.markKept();
     settingsReport_.startUpDone();
 }
@@ -67,6 +73,7 @@ void MainShell::connectCommands() {
                    [this] { writeSeveral_.mnuWriteSeveral_Click(); });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
+    bars.onCommand(Command::CheckModel, context, [this] { mnuCheckModel_Click(); });
     bars.onCommand(Command::Import, context, [this] { exchange_.mnuImport_Click(); });
     bars.onCommand(Command::Export, context, [this] { exchange_.mnuExport_Click(); });
     bars.onCommand(Command::CompareFile, context, [this] { exchange_.mnuCompareFile_Click(); });
@@ -90,6 +97,12 @@ void MainShell::connectCommands() {
         QObject::connect(bars.recentFile(index), &QAction::triggered, context,
                          [this, index] { files_.mnuRecentFile_Click(index); });
     }
+}
+
+void MainShell::mnuCheckModel_Click() {
+    const bool checkModel = window_.commandBars().action(Command::CheckModel)->isChecked();
+    window_.settings().checkModelBeforeWrite = checkModel;
+    settingsReport_.saved(saveModelCheckSetting(PrivateProfile(configFilePath()), checkModel));
 }
 
 void MainShell::mnuAboutSoft_Click() {

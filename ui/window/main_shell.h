@@ -52,6 +52,7 @@ class MainShell {
   private:
     void connectCommands();
     void mnuAboutSoft_Click();
+    void mnuCheckModel_Click();
 
     frmMain& window_;
     QString programFolder_;

@@ -24,6 +24,9 @@ struct WindowSettings {
     // "FreEqual": the transmit frequency follows the receive frequency. Shown by the
     // never-shown check box chkFreReceEquTrans.
     bool freEqual = false;
+    // "CheckModel": each write reads the radio first, keeps it and asks before writing over
+    // another model.
+    bool checkModelBeforeWrite = false;
 
     // Out-of-band frequencies are kept and shown in the warning colour instead of refused.
     bool warningColourMode() const { return overFreFontIsOn(overFreFont); }

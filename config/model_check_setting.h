@@ -1,0 +1,13 @@
+#pragma once
+
+#include "config/private_profile.h"
+
+namespace norvel {
+
+// "CheckModel" of the section "Setting": read the radio before each write, keep its content
+// and ask before writing over another model. Off unless the key reads as true. Only a change
+// of the option writes the key, so the section's other saves keep their keys.
+bool loadModelCheckSetting(const PrivateProfile& configFile);
+[[nodiscard]] bool saveModelCheckSetting(const PrivateProfile& configFile, bool checkModel);
+
+} // namespace norvel
