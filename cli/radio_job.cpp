@@ -15,15 +15,6 @@ namespace {
 const QString kFailed = QStringLiteral("failed");
 const QString kNotWritten = QStringLiteral("not written");
 
-QString hex(int value, int digits) {
-    return QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(digits, u'0');
-}
-
-QString mismatchText(const ByteMismatch& mismatch) {
-    return QStringLiteral("verification failed: radio address %1 holds %2 where %3 was written")
-        .arg(hex(mismatch.radioAddress, 3), hex(mismatch.read, 2), hex(mismatch.written, 2));
-}
-
 // The result of a session that failed, by its cause.
 RadioResult failedSession(const RadioLink& link, const QString& status) {
     const std::optional<LinkFailure>& failure = link.failure();
@@ -77,10 +68,10 @@ bool verify(RadioLink& link, const QString& device, const WritePlan& plan,
     }
     const auto mismatch = firstWrittenDifference(written, link.image());
     if (mismatch) {
-        reporter.report(mismatchText(*mismatch));
+        reporter.report(mismatchSummary(*mismatch));
     }
     link.keepTrace(QStringLiteral("verify"),
-                   mismatch ? mismatchText(*mismatch) : sessionOutcomeText(outcome));
+                   mismatch ? mismatchSummary(*mismatch) : sessionOutcomeText(outcome));
     return !mismatch;
 }
 
@@ -88,9 +79,7 @@ bool verify(RadioLink& link, const QString& device, const WritePlan& plan,
 void noteWriteOutcome(const QString& device, const RadioLink& link, const WritePlan& plan,
                       SessionReporter& reporter) {
     const CutWriteRecord record(plan.programFolder);
-    const std::optional<LinkFailure>& failure = link.failure();
-    const bool kept = failure ? record.noteCut(*failure) : record.clear(device);
-    if (!kept) {
+    if (!record.noteWrite(device, link.failure())) {
         reporter.report(
             QStringLiteral("cannot keep the note of cut writes in %1").arg(record.filePath()));
     }

@@ -14,8 +14,6 @@ namespace norvel::cli {
 
 namespace {
 
-constexpr int kProbePauseMs = 300;
-
 // The line of each radio on stdout and the counts, from any thread.
 class RadioTally {
   public:
@@ -98,7 +96,7 @@ bool awaitPresence(SerialLine& line, const QString& device, bool present) {
         if (radioAnswers(line, device) == present) {
             return true;
         }
-        pauseUnlessInterrupted(kProbePauseMs);
+        pauseUnlessInterrupted(kPresenceProbePauseMs);
     }
     return false;
 }

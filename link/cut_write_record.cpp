@@ -56,6 +56,11 @@ bool CutWriteRecord::clear(const QString& device) const {
     return !find(device) || store(device, QString());
 }
 
+bool CutWriteRecord::noteWrite(const QString& device,
+                               const std::optional<LinkFailure>& failure) const {
+    return failure ? noteCut(*failure) : clear(device);
+}
+
 bool CutWriteRecord::store(const QString& device, const QString& value) const {
     const std::lock_guard lock(recordMutex());
     QDir().mkpath(QFileInfo(filePath_).absolutePath());

@@ -30,6 +30,10 @@ class CutWriteRecord {
     [[nodiscard]] bool noteCut(const LinkFailure& failure) const;
     // False when a note could not be cleared.
     [[nodiscard]] bool clear(const QString& device) const;
+    // After a write on `device` that reached the radio: notes `failure` when it left the radio
+    // partly written, clears the port's note when there is none. False when that failed.
+    [[nodiscard]] bool noteWrite(const QString& device,
+                                 const std::optional<LinkFailure>& failure) const;
 
     const QString& filePath() const { return filePath_; }
 

@@ -2,6 +2,7 @@
 
 #include "core/radio_image.h"
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -16,5 +17,11 @@ struct ByteMismatch {
 // The first byte a write sends (radio addresses 0x000 to 0x3D7) that reads back otherwise.
 std::optional<ByteMismatch> firstWrittenDifference(const RadioImage& written,
                                                    const RadioImage& readBack);
+
+// "0x12C": a radio address (3 digits) or a byte (2 digits) as the trace and the user see it.
+QString hexText(int value, int digits);
+
+// The mismatch in a few English words, for a trace and norvel-cli.
+QString mismatchSummary(const ByteMismatch& mismatch);
 
 } // namespace norvel

@@ -68,9 +68,9 @@ void ShellTest::menusHoldTheirItemsInOrder() {
                           "mnuPaste", "mnuDelete", "EditSeparatorSelect", "mnuSelectAll",
                           "EditSeparatorMove", "mnuMoveUp", "mnuMoveDown", "mnuInsert",
                           "mnuDeleteShift"}));
-    QCOMPARE(
-        visibleItems(ui.find<QMenu>(QStringLiteral("mnuProgram"))),
-        QStringList({"mnuReadFre", "mnuWriteFre", "ProgramSeparatorCompare", "mnuCompareRadio"}));
+    QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuProgram"))),
+             QStringList({"mnuReadFre", "mnuWriteFre", "mnuWriteSeveral", "ProgramSeparatorCompare",
+                          "mnuCompareRadio"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuSet"))),
              QStringList({"mnuCommunicate", "mnuCheckModel", "ListSeparator5", "mnuLangSetting"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuHelp"))),

@@ -1,7 +1,7 @@
 // Not a test: saves pictures of the main window with a few channels, one out of band,
-// the language dialog, the File menu with recent files, a write cut half way, the import
-// report and the print preview, and the channel sheet as PDF, for looking at the layout.
-// Usage: ui_screenshots OUTPUT_DIR
+// the language dialog, the File menu with recent files, a write cut half way, radio after
+// radio, the import report and the print preview, and the channel sheet as PDF, for looking at the
+// layout. Usage: ui_screenshots OUTPUT_DIR
 #include "config/catalogue_loader.h"
 #include "config/qt_text.h"
 #include "fake_line.h"
@@ -258,6 +258,30 @@ void saveDemoRead(const QDir& output) {
     ui.window().grab().save(output.filePath(QStringLiteral("demo-read-en.png")));
 }
 
+// Write to Several Radios after three radios of the demo radio, verified.
+void saveWriteSeveral(int language, const QDir& output) {
+    const QString suffix = language == kChinese ? QStringLiteral("zh") : QStringLiteral("en");
+    UiWindow ui({.language = language});
+    fillChannels(ui);
+    ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(InitMatrixCode()));
+    ui.dialogs().steps = {[&](QDialog& dialog) {
+        dialog.show();
+        auto* next = dialog.findChild<QPushButton*>(QStringLiteral("cmdNextRadio"));
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkVerify"))->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();
+        for (int radio = 2; radio <= 3; ++radio) {
+            if (!QTest::qWaitFor([next] { return next->isEnabled(); }, 30'000))
+                qWarning("radio %d did not finish", radio - 1);
+            next->click();
+        }
+        if (!QTest::qWaitFor([next] { return next->isEnabled(); }, 30'000))
+            qWarning("the last radio did not finish");
+        dialog.grab().save(output.filePath(QStringLiteral("several-%1.png").arg(suffix)));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdStop"))->click();
+    }};
+    ui.trigger("mnuWriteSeveral");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -283,6 +307,8 @@ int main(int argc, char* argv[]) {
     savePortDialog(kEnglish, output);
     saveCutWrite(kChinese, output);
     saveCutWrite(kEnglish, output);
+    saveWriteSeveral(kChinese, output);
+    saveWriteSeveral(kEnglish, output);
     savePrintAndImport(kChinese, output);
     savePrintAndImport(kEnglish, output);
     frmSelLang dialog(0xD8DBE4);

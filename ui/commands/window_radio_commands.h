@@ -65,6 +65,8 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     int sessionPort() const;
     // Each port number with its device, the virtual radio's included.
     PortMap portMap() const;
+    // The line every session of the window runs on, tracing what it moves.
+    TracedLine& sessionLine() { return line_; }
 
   private:
     void showCommunicationDialog(bool readFre);

@@ -64,6 +64,7 @@ constexpr MenuItem kEditItems[] = {
 constexpr MenuItem kProgramItems[] = {
     {"mnuReadFre", TextId::gstrMnuReadFre, "Ctrl+R", Command::ReadFre},
     {"mnuWriteFre", TextId::gstrMnuWriteFre, "Ctrl+W", Command::WriteFre},
+    {"mnuWriteSeveral", TextId::gstrMnuWriteSeveral, nullptr, Command::WriteSeveral},
     separator("ProgramSeparatorCompare"),
     {"mnuCompareRadio", TextId::gstrMnuCompareRadio, nullptr, Command::CompareRadio},
 };

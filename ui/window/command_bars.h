@@ -24,6 +24,7 @@ enum class Command {
     Exit,
     ReadFre,
     WriteFre,
+    WriteSeveral,
     Communicate,
     CheckModel,
     LangSel0,

@@ -35,7 +35,9 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
       print_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
              &window, *seams_.chooser, programFolder_),
       supportReport_(window.document(), window.settings(), window.messages(), *seams_.chooser,
-                     radio_, programFolder_) {
+                     radio_, programFolder_),
+      writeSeveral_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
+                    &window, *seams_.chooser, radio_, programFolder_) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(
         window_.settings(), window_.document(), configFilePath(), settingsReport_));
     QObject::connect(&window_, &frmMain::textsApplied, &edit_, &EditCommands::retextHistory);
@@ -67,6 +69,8 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::Exit, context, [this] { shutDown_.mnuExit_Click(); });
     bars.onCommand(Command::ReadFre, context, [this] { radio_.mnuReadFre_Click(); });
     bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
+    bars.onCommand(Command::WriteSeveral, context,
+                   [this] { writeSeveral_.mnuWriteSeveral_Click(); });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
     bars.onCommand(Command::CheckModel, context, [this] { mnuCheckModel_Click(); });

@@ -9,6 +9,7 @@
 #include "ui/commands/support_report_command.h"
 #include "ui/commands/window_file_commands.h"
 #include "ui/commands/window_radio_commands.h"
+#include "ui/commands/write_several_command.h"
 #include "ui/document/programming_loader.h"
 #include "ui/document/unsaved_work.h"
 #include "ui/seams/desktop_opener.h"
@@ -69,6 +70,7 @@ class MainShell {
     ExchangeCommands exchange_;
     PrintCommands print_;
     SupportReportCommand supportReport_;
+    WriteSeveralCommand writeSeveral_;
 };
 
 } // namespace norvel

@@ -1,0 +1,276 @@
+// Program > Write to Several Radios against virtual radios on pseudo-terminals that come and
+// go behind one port, as radios on a dealer's cable do.
+#include "core/csv_text.h"
+#include "link/cut_write_record.h"
+#include "radio_steps.h"
+#include "sim_process.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+
+using namespace norvel;
+using namespace norvel::test;
+using testing::SimProcess;
+
+namespace {
+
+constexpr int kRadioMs = 20'000;
+
+// The dialog as a user works it.
+struct SeveralDialog {
+    QDialog& dialog;
+
+    template <typename Widget> Widget* find(const char* name) const {
+        auto* found = dialog.findChild<Widget*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(const char* name) const {
+        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
+    }
+    QTreeWidget* list() const { return find<QTreeWidget>("lstRadios"); }
+    int rows() const { return list()->topLevelItemCount(); }
+    QString cell(int row, int column) const { return list()->topLevelItem(row)->text(column); }
+    bool idle() const { return find<QPushButton>("cmdStart")->isEnabled(); }
+    QString count(const char* name) const { return find<QLabel>(name)->text(); }
+};
+
+// The port the window uses (COM7) is a link that the test points at one radio after another,
+// or at nothing while no radio is there.
+class Bench {
+  public:
+    Bench()
+        : ui({.configText =
+                  testModelSection() + QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=7\n"
+                                                      "[Ports]\nCOM7=%1\n")
+                                           .arg(port())}) {
+        fillChannels(ui);
+    }
+
+    QString port() const { return folder.filePath(QStringLiteral("port")); }
+
+    std::unique_ptr<SimProcess> radio(QStringList options = {}) const {
+        auto sim = std::make_unique<SimProcess>(options);
+        if (sim->devicePath().isEmpty())
+            qFatal("the virtual radio did not start");
+        return sim;
+    }
+
+    void connect(const SimProcess* radio) const {
+        QFile::remove(port());
+        if (radio && !QFile::link(radio->devicePath(), port()))
+            qFatal("cannot link the port");
+    }
+
+    // Opens the dialog, runs `steps` in it and closes it.
+    void run(const std::function<void(SeveralDialog&)>& steps) {
+        bool ran = false;
+        ui.dialogs().steps += [&](QDialog& dialog) {
+            dialog.show();
+            SeveralDialog several{dialog};
+            steps(several);
+            ran = true;
+            several.click("cmdClose");
+        };
+        ui.trigger("mnuWriteSeveral");
+        QVERIFY(ran);
+    }
+
+    QStringList logs(const QString& activity) const {
+        return QDir(ui.home() + QStringLiteral("/Logs"))
+            .entryList({activity + QStringLiteral("-*")});
+    }
+
+    bool portNotedAsCut() const { return CutWriteRecord(ui.home()).find(port()).has_value(); }
+
+    QTemporaryDir folder;
+    UiWindow ui;
+};
+
+} // namespace
+
+class WriteSeveralTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void tenRadiosInARow_data();
+    void tenRadiosInARow();
+    void aCutRadioIsToldAndTheNextIsStillWritten();
+    void verifyTellsTheFirstDifferingByte();
+    void stopCutsTheWriteAndTellsIt();
+    void anUnencodableProgrammingTouchesNoPort();
+};
+
+void WriteSeveralTest::tenRadiosInARow_data() {
+    QTest::addColumn<bool>("waitForRadio");
+    QTest::newRow("Next radio button") << false;
+    QTest::newRow("each radio that answers") << true;
+}
+
+void WriteSeveralTest::tenRadiosInARow() {
+    QFETCH(bool, waitForRadio);
+    Bench bench;
+    const auto first = bench.radio({"--baud", "0"});
+    const auto second = bench.radio({"--baud", "0"});
+    bench.run([&](SeveralDialog& several) {
+        several.find<QRadioButton>(waitForRadio ? "optWaitRadio" : "optNextRadio")->click();
+        if (!waitForRadio)
+            bench.connect(first.get());
+        several.click("cmdStart");
+        for (int radio = 1; radio <= 10; ++radio) {
+            const SimProcess* next = radio % 2 ? first.get() : second.get();
+            if (waitForRadio) {
+                // The last radio goes, and the port stays empty for a few probes.
+                bench.connect(nullptr);
+                QTest::qWait(700);
+                bench.connect(next);
+            } else if (radio > 1) {
+                bench.connect(next);
+                QTRY_VERIFY_WITH_TIMEOUT(several.find<QPushButton>("cmdNextRadio")->isEnabled(),
+                                         kRadioMs);
+                several.click("cmdNextRadio");
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(several.rows(), radio, kRadioMs);
+            QCOMPARE(several.cell(radio - 1, 0), QString::number(radio));
+            QCOMPARE(several.cell(radio - 1, 2), QStringLiteral("Written"));
+        }
+        QCOMPARE(several.count("lblProgrammed"), QStringLiteral("Programmed: 10"));
+        QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 0"));
+        several.click("cmdStop");
+        QVERIFY(several.idle());
+    });
+    QCOMPARE(bench.logs(QStringLiteral("write")).size(), 10);
+}
+
+void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
+    Bench bench;
+    const auto good = bench.radio({"--baud", "0"});
+    const auto pulled = bench.radio({"--baud", "0", "--vanish-after-block", "40"});
+    const auto last = bench.radio({"--baud", "0"});
+    const QString saved = bench.folder.filePath(QStringLiteral("radios.csv"));
+    bench.ui.files().answers = {saved};
+    bench.run([&](SeveralDialog& several) {
+        bench.connect(good.get());
+        several.click("cmdStart");
+        bench.connect(pulled.get());
+        several.click("cmdNextRadio");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 2, kRadioMs);
+        QVERIFY(bench.portNotedAsCut());
+        bench.connect(last.get());
+        QTRY_VERIFY_WITH_TIMEOUT(several.find<QPushButton>("cmdNextRadio")->isEnabled(), kRadioMs);
+        several.click("cmdNextRadio");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 3, kRadioMs);
+        QCOMPARE(several.count("lblProgrammed"), QStringLiteral("Programmed: 2"));
+        QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
+        several.click("cmdStop");
+        several.click("cmdCopyList");
+        several.click("cmdSaveList");
+    });
+
+    const QString cut = QStringLiteral(
+        "The write was cut off: the radio now holds part of the new programming (blocks 1 to 40 "
+        "of 123 written) and must be written again before use.");
+    const QByteArray csv = readFileBytes(saved);
+    QCOMPARE(QString::fromUtf8(csv), QGuiApplication::clipboard()->text());
+    const std::vector<CsvRecord> records = readCsv(csv.toStdString());
+    QCOMPARE(records.size(), std::size_t(4));
+    const QList<QStringList> expected = {
+        {"No.", "Time", "Outcome", "First differing byte"},
+        {"1", "", "Written", ""},
+        {"2", "", cut, ""},
+        {"3", "", "Written", ""},
+    };
+    for (qsizetype row = 0; row < expected.size(); ++row) {
+        QStringList fields;
+        for (const std::string& field : records[std::size_t(row)].fields)
+            fields += QString::fromStdString(field);
+        QCOMPARE(fields.size(), 4);
+        if (row > 0) {
+            QVERIFY(QTime::fromString(fields[1], "HH:mm:ss").isValid());
+            fields[1].clear();
+        }
+        QCOMPARE(fields, expected[row]);
+    }
+    // The radio written after it clears the note of the port.
+    QVERIFY(!bench.portNotedAsCut());
+}
+
+void WriteSeveralTest::verifyTellsTheFirstDifferingByte() {
+    Bench bench;
+    const auto faulty = bench.radio({"--baud", "0", "--corrupt-address", "300"});
+    bench.connect(faulty.get());
+    bench.run([&](SeveralDialog& several) {
+        several.find<QCheckBox>("chkVerify")->setChecked(true);
+        several.click("cmdStart");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 1, kRadioMs);
+        QVERIFY2(several.cell(0, 2).startsWith("Verify failed: address 0x12C reads back 0x"),
+                 qPrintable(several.cell(0, 2)));
+        QCOMPARE(several.cell(0, 3), QStringLiteral("0x12C"));
+        QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
+        several.click("cmdStop");
+    });
+    QCOMPARE(bench.logs(QStringLiteral("verify")).size(), 1);
+}
+
+// At the cable's own pace, so that the stop comes in the middle of the write. The click on
+// Stop is posted as a user's is, and reaches the dialog while the session runs.
+void WriteSeveralTest::stopCutsTheWriteAndTellsIt() {
+    Bench bench;
+    const auto radio = bench.radio();
+    bench.connect(radio.get());
+    bench.run([&](SeveralDialog& several) {
+        auto* stop = several.find<QPushButton>("cmdStop");
+        bool closable = true;
+        QObject::connect(several.find<QProgressBar>("prgRadio"), &QProgressBar::valueChanged, stop,
+                         [&](int value) {
+                             if (value != 20)
+                                 return;
+                             closable = several.find<QPushButton>("cmdClose")->isEnabled();
+                             QTest::keyClick(&several.dialog, Qt::Key_Escape);
+                             QTimer::singleShot(
+                                 0, stop, [stop] { QTest::mouseClick(stop, Qt::LeftButton); });
+                         });
+        several.click("cmdStart");
+        QVERIFY(!closable);
+        QVERIFY(several.dialog.isVisible());
+        QVERIFY(several.idle());
+        QCOMPARE(several.rows(), 1);
+        QVERIFY2(several.cell(0, 2).startsWith(
+                     "Stopped. The write was cut off: the radio now holds part of the new "
+                     "programming (blocks 1 to "),
+                 qPrintable(several.cell(0, 2)));
+        QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
+        QVERIFY(bench.portNotedAsCut());
+        QTest::keyClick(&several.dialog, Qt::Key_Escape);
+        QVERIFY(!several.dialog.isVisible());
+    });
+}
+
+void WriteSeveralTest::anUnencodableProgrammingTouchesNoPort() {
+    FakeRadio radio;
+    const QString models =
+        testModelSection().replace(QStringLiteral("3=50"), QStringLiteral("3=x"));
+    UiWindow ui({.configText = models + QStringLiteral("[Setting]\nLanguage=2\nModel=0\n"),
+                 .line = &radio.line});
+    ui.trigger("mnuWriteSeveral");
+    QVERIFY(ui.dialogs().shown.isEmpty());
+    QCOMPARE(radio.line.openCount(), 0);
+    QCOMPARE(ui.prompts().shown.size(), 1);
+    QVERIFY(ui.prompts().shown[0].text.startsWith(
+        QStringLiteral("The configuration of the selected model is invalid")));
+}
+
+QTEST_MAIN(WriteSeveralTest)
+#include "write_several_test.moc"

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/interface_texts.h"
+#include "core/radio_image.h"
+#include "link/link_failure.h"
+#include "link/session_observer.h"
+#include "link/stoppable_line.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+namespace norvel {
+
+class TracedLine;
+
+// The line of one radio in the list of a run.
+struct RadioRow {
+    int number = 0;
+    QDateTime finished; // local time
+    bool programmed = false;
+    QString outcome;         // in the language of the run
+    QString firstDifference; // "0x12C" when the verify found a byte that reads back otherwise
+};
+
+// What starts the next radio once one is done.
+enum class NextRadio {
+    OnRequest,     // nextRadio(), when the user has connected it
+    WhenAnswering, // a probe finds it answering, once the last radio has gone away
+};
+
+struct SeveralRadiosJob {
+    Programming programming; // gives an image: the caller has checked
+    Catalogue catalogue;
+    QString device;
+    QString programFolder; // where Logs and the note of cut writes are
+    int language = kEnglish;
+    bool verify = false;
+    NextRadio next = NextRadio::OnRequest;
+};
+
+// Writes one programming to radio after radio on one port. Sessions run on the caller's
+// thread over the window's line, taking the user interface's events between polls, so the
+// user can stop at any time; waits between radios run on a timer. Each session leaves a
+// trace, and each write is noted as a write to the port for the note of cut writes.
+class RadioAfterRadio : public QObject, private SessionObserver {
+    Q_OBJECT
+
+  public:
+    enum class Step { Idle, Writing, Verifying, AwaitingNext, AwaitingRadio, AwaitingGone };
+
+    explicit RadioAfterRadio(TracedLine& line, QObject* parent = nullptr);
+
+    // The first radio is written at once (OnRequest) or once it answers (WhenAnswering).
+    void start(const SeveralRadiosJob& job);
+    void nextRadio();
+    // A write under way ends where it stands and is told as what it left on the radio.
+    void stop();
+
+    Step step() const { return step_; }
+
+  signals:
+    // `radio` is the number of the radio the step is about; 0 when none.
+    void stepChanged(RadioAfterRadio::Step step, int radio);
+    void progressed(int framed, int total);
+    void radioDone(const norvel::RadioRow& row);
+
+  private:
+    void programNext();
+    RadioRow programRadio();
+    void verify(const RadioImage& written, RadioRow& row);
+    void probe();
+    void afterRadio();
+    void finish();
+    void setStep(Step step);
+    QString failureText(const std::optional<LinkFailure>& failure) const;
+    QString text(TextId id) const;
+    void keepTrace(const QString& activity, const QString& outcome) const;
+    bool carryOn();
+
+    void progress(int framed, int total) override { emit progressed(framed, total); }
+
+    TracedLine& traced_;
+    StoppableLine line_;
+    SeveralRadiosJob job_;
+    Step step_ = Step::Idle;
+    int number_ = 0;
+    bool busy_ = false; // the line is in use
+    bool stopRequested_ = false;
+    QTimer probeTimer_;
+    QElapsedTimer sinceEvents_;
+};
+
+} // namespace norvel
