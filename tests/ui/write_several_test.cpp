@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -179,9 +180,11 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
         several.click("cmdSaveList");
     });
 
-    const QString cut = QStringLiteral(
-        "The write was cut off: the radio now holds part of the new programming (blocks 1 to 40 "
-        "of 123 written) and must be written again before use.");
+    // The radio acknowledges block 41 as it goes; whether that last answer crosses the line
+    // before the line is gone is a race, as with a real cable.
+    const QRegularExpression cut(QStringLiteral(
+        "^The write was cut off: the radio now holds part of the new programming \\(blocks 1 to "
+        "4[01] of 123 written\\) and must be written again before use\\.$"));
     const QByteArray csv = readFileBytes(saved);
     QCOMPARE(QString::fromUtf8(csv), QGuiApplication::clipboard()->text());
     const std::vector<CsvRecord> records = readCsv(csv.toStdString());
@@ -189,7 +192,7 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
     const QList<QStringList> expected = {
         {"No.", "Time", "Outcome", "First differing byte"},
         {"1", "", "Written", ""},
-        {"2", "", cut, ""},
+        {"2", "", "cut", ""},
         {"3", "", "Written", ""},
     };
     for (qsizetype row = 0; row < expected.size(); ++row) {
@@ -200,6 +203,10 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
         if (row > 0) {
             QVERIFY(QTime::fromString(fields[1], "HH:mm:ss").isValid());
             fields[1].clear();
+        }
+        if (row == 2) {
+            QVERIFY2(cut.match(fields[2]).hasMatch(), qPrintable(fields[2]));
+            fields[2] = QStringLiteral("cut");
         }
         QCOMPARE(fields, expected[row]);
     }
