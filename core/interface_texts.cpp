@@ -529,6 +529,7 @@ constexpr TextEntry kTexts[] = {
      "The radio could not be read before writing, so nothing was written."},
     {TextId::gstrMsgNotWrittenNoBackup, "无法在 %1 保存对讲机原有内容的备份，因此什么也没有写入。",
      "The radio's content could not be kept as a backup in %1, so nothing was written."},
+    {TextId::gstrSeveralOtherModelNotWritten, "未写入。", "Not written."},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

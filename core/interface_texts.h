@@ -385,6 +385,7 @@ enum class TextId : int {
     gstrAskWriteOtherModel,
     gstrMsgNotWrittenUnread,
     gstrMsgNotWrittenNoBackup,
+    gstrSeveralOtherModelNotWritten,
     Count,
 };
 

@@ -52,11 +52,11 @@ struct SeveralDialog {
 // or at nothing while no radio is there.
 class Bench {
   public:
-    Bench()
-        : ui({.configText =
-                  testModelSection() + QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=7\n"
-                                                      "[Ports]\nCOM7=%1\n")
-                                           .arg(port())}) {
+    explicit Bench(const QString& checkModel = QStringLiteral("False"))
+        : ui({.configText = testModelSection() +
+                            QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=7\nCheckModel=%2\n"
+                                           "[Ports]\nCOM7=%1\n")
+                                .arg(port(), checkModel)}) {
         fillChannels(ui);
     }
 
@@ -111,6 +111,7 @@ class WriteSeveralTest : public QObject {
     void aCutRadioIsToldAndTheNextIsStillWritten();
     void verifyTellsTheFirstDifferingByte();
     void stopCutsTheWriteAndTellsIt();
+    void anotherModelIsLeftAloneWhenTheModelIsChecked();
     void anUnencodableProgrammingTouchesNoPort();
 };
 
@@ -263,6 +264,25 @@ void WriteSeveralTest::stopCutsTheWriteAndTellsIt() {
         QTest::keyClick(&several.dialog, Qt::Key_Escape);
         QVERIFY(!several.dialog.isVisible());
     });
+}
+
+// A radio never written holds 0xFF, no model's code.
+void WriteSeveralTest::anotherModelIsLeftAloneWhenTheModelIsChecked() {
+    Bench bench(QStringLiteral("True"));
+    const auto radio = bench.radio({"--baud", "0"});
+    bench.connect(radio.get());
+    bench.run([&](SeveralDialog& several) {
+        several.click("cmdStart");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 1, kRadioMs);
+        QCOMPARE(several.cell(0, 2),
+                 QStringLiteral("The radio is a model with the code 255, the programming is for "
+                                "a NV-450. Not written."));
+        QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
+        several.click("cmdStop");
+    });
+    QCOMPARE(bench.logs(QStringLiteral("backup")).size(), 1);
+    QCOMPARE(bench.logs(QStringLiteral("write")).size(), 0);
+    QCOMPARE(QDir(bench.ui.home() + QStringLiteral("/Backups")).entryList(QDir::Files).size(), 1);
 }
 
 void WriteSeveralTest::anUnencodableProgrammingTouchesNoPort() {

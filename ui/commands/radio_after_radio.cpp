@@ -1,8 +1,10 @@
 #include "ui/commands/radio_after_radio.h"
 
+#include "config/backups.h"
 #include "config/qt_text.h"
 #include "link/cut_write_record.h"
 #include "link/link_failure_text.h"
+#include "link/model_check.h"
 #include "link/radio_presence.h"
 #include "link/radio_session.h"
 #include "link/trace_file.h"
@@ -76,6 +78,13 @@ RadioRow RadioAfterRadio::programRadio() {
     setStep(Step::Writing);
     RadioRow row;
     row.number = number_;
+    if (job_.checkModel) {
+        if (std::optional<QString> refusal = refusalBeforeWrite()) {
+            row.outcome = *refusal;
+            row.finished = QDateTime::currentDateTime();
+            return row;
+        }
+    }
     RadioSession session(line_, *this);
     const SessionOutcome outcome = session.WriteFre(job_.device, job_.programming, job_.catalogue);
     if (outcome != SessionOutcome::PortNotSet)
@@ -93,6 +102,28 @@ RadioRow RadioAfterRadio::programRadio() {
     }
     row.finished = QDateTime::currentDateTime();
     return row;
+}
+
+// The model check reads the radio and keeps what it holds first. With nobody at hand to ask,
+// another model is not written, as norvel-cli refuses it without --force.
+std::optional<QString> RadioAfterRadio::refusalBeforeWrite() {
+    RadioSession reading(line_, *this);
+    const SessionOutcome outcome = reading.ReadFre(job_.device, job_.programming, job_.catalogue);
+    if (outcome != SessionOutcome::PortNotSet)
+        keepTrace(QStringLiteral("backup"), sessionOutcomeText(outcome, reading.failure()));
+    if (outcome != SessionOutcome::Success) {
+        return line_.stopped()
+                   ? text(TextId::gstrSeveralStoppedUnchanged)
+                   : text(TextId::gstrMsgNotWrittenUnread) + u' ' + failureText(reading.failure());
+    }
+    if (!keepBackup(reading.image(), BackupKind::BeforeWrite, job_.programFolder))
+        return text(TextId::gstrMsgNotWrittenNoBackup).arg(backupsFolder(job_.programFolder));
+    if (const auto mismatch =
+            modelMismatch(reading.image(), job_.programming, job_.catalogue, job_.language)) {
+        return modelMismatchText(*mismatch, job_.language) + u' ' +
+               text(TextId::gstrSeveralOtherModelNotWritten);
+    }
+    return std::nullopt;
 }
 
 void RadioAfterRadio::verify(const RadioImage& written, RadioRow& row) {

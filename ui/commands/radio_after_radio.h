@@ -38,6 +38,7 @@ struct SeveralRadiosJob {
     QString programFolder; // where Logs and the note of cut writes are
     int language = kEnglish;
     bool verify = false;
+    bool checkModel = false; // read and keep each radio first, and leave another model alone
     NextRadio next = NextRadio::OnRequest;
 };
 
@@ -70,6 +71,7 @@ class RadioAfterRadio : public QObject, private SessionObserver {
   private:
     void programNext();
     RadioRow programRadio();
+    std::optional<QString> refusalBeforeWrite();
     void verify(const RadioImage& written, RadioRow& row);
     void probe();
     void afterRadio();

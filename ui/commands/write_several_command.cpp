@@ -30,6 +30,7 @@ void WriteSeveralCommand::mnuWriteSeveral_Click() {
     job.device = radio_.portMap().device(radio_.sessionPort());
     job.programFolder = programFolder_;
     job.language = settings_.language;
+    job.checkModel = settings_.checkModelBeforeWrite;
     frmWriteSeveral dialog(job, radio_.sessionLine(), messages_, chooser_, settings_.colours.full,
                            dialogParent_);
     dialogs_.run(dialog);
