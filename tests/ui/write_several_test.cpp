@@ -134,9 +134,11 @@ void WriteSeveralTest::tenRadiosInARow() {
         for (int radio = 1; radio <= 10; ++radio) {
             const SimProcess* next = radio % 2 ? first.get() : second.get();
             if (waitForRadio) {
-                // The last radio goes, and the port stays empty for a few probes.
+                // The last radio goes, and the port stays empty until the dialog has seen it go.
                 bench.connect(nullptr);
-                QTest::qWait(700);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    several.count("lblState").startsWith(QStringLiteral("Waiting for the next")),
+                    kRadioMs);
                 bench.connect(next);
             } else if (radio > 1) {
                 bench.connect(next);
