@@ -82,10 +82,7 @@ int main(int argc, char* argv[]) {
         std::fputs("bench_write_several: norvel-radio-sim did not start\n", stderr);
         return 1;
     }
-    UiWindow ui(
-        {.configText = testModelSection() + QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=1\n"
-                                                           "[Ports]\nCOM1=%1\n")
-                                                .arg(radio.devicePath())});
+    UiWindow ui(onDevice(radio.devicePath()));
     ui.commit(QStringLiteral("451.25"), QStringLiteral("456.25"));
     const QString dataFile = ui.home() + QStringLiteral("/sent.dat");
     const RadioImage image =

@@ -163,6 +163,13 @@ const Catalogue& shippedCatalogue() {
     return catalogue;
 }
 
+TestConfig onDevice(const QString& device) {
+    return {.configText =
+                testModelSection() +
+                QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=1\n[Ports]\nCOM1=%1\n")
+                    .arg(device)};
+}
+
 QString testModelSection() {
     return QStringLiteral("[Model]\nModCnt=3\n"
                           "0=NV-450\n1=450\n2=470\n3=50\n"

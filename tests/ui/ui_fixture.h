@@ -80,6 +80,10 @@ struct TestConfig {
     PortLister* ports = nullptr;
 };
 
+// English, the first test model, and COM1 standing for `device`: a window on a radio behind a
+// real device such as the virtual radio's.
+TestConfig onDevice(const QString& device);
+
 // A started main window on a temporary program folder, with scripted message boxes and
 // a counting settings store; shown and active, so that focus moves as for a user.
 class UiWindow {
