@@ -30,6 +30,11 @@ echo "Fetching Debian's Qt $version source into $cache"
 src=$(echo "$cache"/qt6-base-$version*/)
 [[ -x $src/configure ]] || { echo "no Qt source in $cache" >&2; exit 1; }
 
+# Leaves out the Direct2D platform plugin, a second copy of the Windows one that Norvel never
+# loads, and the minimal platform, which no test or program asks for.
+sed -i -e '/add_subdirectory(direct2d)/d' -e '/add_subdirectory(minimal)$/d' \
+    "$src/src/plugins/platforms/CMakeLists.txt"
+
 # Bundled third-party libraries, since none exist for mingw-w64 in Debian. Debian's source lacks
 # the pen-tablet header the Windows platform plugin includes, hence no tablet events. Left out:
 # what Norvel does not use. Direct2D stays: without it Qt 6.4 leaves the DirectWrite font
@@ -42,15 +47,18 @@ cd "$cache/build"
     -no-opengl -no-dbus -no-icu -no-feature-tabletevent \
     -no-feature-network -no-feature-sql -no-feature-concurrent -no-feature-xml \
     -no-feature-vulkan -no-feature-gif -no-feature-jpeg \
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter \
     -qt-zlib -qt-pcre -qt-freetype -qt-harfbuzz -qt-libpng -qt-libjpeg \
     -qt-host-path /usr \
     -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_TOOLCHAIN_FILE="$cache/toolchain.cmake" >configure.log 2>&1 ||
     { tail -40 configure.log >&2; exit 1; }
 
+started=$SECONDS
 cmake --build . --parallel "$(nproc)" >build.log 2>&1 || { tail -40 build.log >&2; exit 1; }
 cmake --install . --strip >install.log 2>&1
 echo "$recipe" >"$prefix/.recipe"
+echo "Qt for Windows built in $((SECONDS - started)) s"
 # The sources and objects are not needed again.
 rm -rf "$cache/build" "$src" "$cache"/qt6-base_*
 echo "$prefix" >&3
