@@ -5,6 +5,7 @@ function(norvel_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    norvel_precompile(${name} ${NORVEL_CORE_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
@@ -19,6 +20,14 @@ function(norvel_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    # Qt Test defines the test's build folder, so the headers are precompiled once per folder.
+    file(RELATIVE_PATH folder ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR})
+    string(MAKE_C_IDENTIFIER "norvel_qtest_headers_${folder}" host)
+    if(NOT TARGET ${host})
+        norvel_precompile_host(${host} LIBS Qt6::Widgets Qt6::Test
+            HEADERS ${NORVEL_QT_WIDGETS_HEADERS} <QTest>)
+    endif()
+    norvel_reuse_precompiled(${name} ${host})
     # Wine hands no QT_ variable to Windows programs, so the platform goes on the command line.
     add_test(NAME ${name} COMMAND ${name} -platform offscreen)
     set_tests_properties(${name} PROPERTIES

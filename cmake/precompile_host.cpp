@@ -1,0 +1,1 @@
+// Compiled only so that its target precompiles the headers other targets reuse.
