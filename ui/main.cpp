@@ -1,9 +1,10 @@
 #include "config/program_folder.h"
+#include "core/demo_programming.h"
 #include "core/interface_texts.h"
 #include "link/system_serial_line.h"
+#include "ui/app/main_shell.h"
 #include "ui/seams/demo_radio.h"
 #include "ui/window/frm_main.h"
-#include "ui/window/main_shell.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

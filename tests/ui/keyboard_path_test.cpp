@@ -1,6 +1,7 @@
 // The main job done with the keyboard alone: every step below is a key pressed where the focus
 // is, as a user without a mouse works; the scripted answers stand in for the user's keys in
 // the message boxes.
+#include "core/demo_programming.h"
 #include "radio_steps.h"
 #include "ui/grid/channel_grid_widget.h"
 #include "ui/seams/demo_radio.h"

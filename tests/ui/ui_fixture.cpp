@@ -2,8 +2,8 @@
 
 #include "config/catalogue_loader.h"
 #include "link/system_serial_line.h"
+#include "ui/app/settings_file_store.h"
 #include "ui/grid/channel_grid_widget.h"
-#include "ui/window/settings_file_store.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/app/main_shell.h"
 #include "ui/editor/channel_editor.h"
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/file_chooser.h"
 #include "ui/seams/prompter.h"
 #include "ui/window/frm_main.h"
-#include "ui/window/main_shell.h"
 
 #include <QComboBox>
 #include <QLineEdit>

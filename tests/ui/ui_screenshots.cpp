@@ -4,6 +4,7 @@
 // layout. Usage: ui_screenshots OUTPUT_DIR
 #include "config/catalogue_loader.h"
 #include "config/qt_text.h"
+#include "core/demo_programming.h"
 #include "fake_line.h"
 #include "fake_port_lister.h"
 #include "link/answered_port_record.h"

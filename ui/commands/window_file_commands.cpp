@@ -6,11 +6,11 @@
 #include "ui/document/programming_loader.h"
 #include "ui/document/unsaved_work.h"
 #include "ui/editor/channel_editor.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/file_chooser.h"
 #include "ui/seams/settings_store.h"
-#include "ui/window/messenger.h"
 #include "ui/window/status_panels.h"
-#include "ui/window/window_settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -13,11 +13,11 @@
 #include "ui/document/programming_document.h"
 #include "ui/document/programming_loader.h"
 #include "ui/document/unsaved_work.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/settings_store.h"
-#include "ui/window/messenger.h"
 #include "ui/window/status_panels.h"
-#include "ui/window/window_settings.h"
 
 #include <QFile>
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "ui/editor/channel_editor.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/grid/channel_grid_widget.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/widget_helpers.h"
 #include "ui/lists/programming_lists.h"
-#include "ui/window/fonts.h"
-#include "ui/window/widget_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 
 #include "config/user_settings.h"
 #include "ui/document/programming_document.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/message_box_prompter.h"
 #include "ui/seams/settings_store.h"
 #include "ui/window/command_bars.h"
-#include "ui/window/messenger.h"
-#include "ui/window/window_settings.h"
 
 #include <QMainWindow>
 #include <memory>

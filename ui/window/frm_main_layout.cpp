@@ -1,7 +1,7 @@
 #include "ui/editor/channel_editor.h"
 #include "ui/grid/channel_grid_widget.h"
+#include "ui/kit/fonts.h"
 #include "ui/lists/programming_lists.h"
-#include "ui/window/fonts.h"
 #include "ui/window/frm_main.h"
 
 #include <QCheckBox>

@@ -2,6 +2,8 @@
 
 #include "link/port_lister.h"
 #include "link/serial_line.h"
+#include "ui/app/settings_save_report.h"
+#include "ui/app/shut_down.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/exchange_commands.h"
 #include "ui/commands/print_commands.h"
@@ -14,8 +16,6 @@
 #include "ui/document/unsaved_work.h"
 #include "ui/seams/desktop_opener.h"
 #include "ui/seams/file_chooser.h"
-#include "ui/window/settings_save_report.h"
-#include "ui/window/shut_down.h"
 
 #include <QString>
 #include <functional>

@@ -1,13 +1,13 @@
-#include "ui/window/main_shell.h"
+#include "ui/app/main_shell.h"
 
 #include "config/model_check_setting.h"
 #include "config/program_folder.h"
+#include "ui/app/language_switch.h"
+#include "ui/app/settings_file_store.h"
+#include "ui/app/start_up.h"
 #include "ui/commands/help_topic.h"
 #include "ui/dialogs/frm_about_soft.h"
 #include "ui/window/frm_main.h"
-#include "ui/window/language_switch.h"
-#include "ui/window/settings_file_store.h"
-#include "ui/window/start_up.h"
 
 #include <QAction>
 

@@ -1,12 +1,12 @@
-#include "ui/window/shut_down.h"
+#include "ui/app/shut_down.h"
 
 #include "config/backups.h"
 #include "config/program_folder.h"
 #include "config/user_settings_save.h"
+#include "ui/app/settings_save_report.h"
 #include "ui/document/unsaved_work.h"
-#include "ui/window/messenger.h"
-#include "ui/window/settings_save_report.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/interface_texts.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/prompter.h"
-#include "ui/window/window_settings.h"
 
 #include <QString>
 #include <memory>

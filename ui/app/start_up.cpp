@@ -1,13 +1,13 @@
-#include "ui/window/start_up.h"
+#include "ui/app/start_up.h"
 
 #include "config/catalogue_loader.h"
 #include "config/program_folder.h"
 #include "config/user_settings.h"
 #include "config/user_settings_save.h"
+#include "ui/app/settings_save_report.h"
 #include "ui/dialogs/frm_sel_lang.h"
 #include "ui/editor/channel_editor.h"
 #include "ui/window/frm_main.h"
-#include "ui/window/settings_save_report.h"
 
 #include <QDir>
 

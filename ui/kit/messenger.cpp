@@ -1,4 +1,4 @@
-#include "ui/window/messenger.h"
+#include "ui/kit/messenger.h"
 
 #include "config/qt_text.h"
 

@@ -1,10 +1,10 @@
-#include "ui/window/settings_file_store.h"
+#include "ui/app/settings_file_store.h"
 
 #include "config/user_settings.h"
 #include "config/user_settings_save.h"
+#include "ui/app/settings_save_report.h"
 #include "ui/document/programming_document.h"
-#include "ui/window/settings_save_report.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/window_settings.h"
 
 namespace norvel {
 
