@@ -70,10 +70,9 @@ void KeyboardPathTest::tabFollowsTheFramesInReadingOrder() {
 
 void KeyboardPathTest::channelEditSaveAndReadByKeys() {
     UiWindow ui;
-    const Programming demo =
-        demoProgramming(ui.document().programming(), ui.window().settings().catalogue);
-    const RadioImage memory = SetConvert(demo, ui.window().settings().catalogue).image.value();
-    ui.window().settings().comPort =
+    const Programming demo = demoProgramming(ui.document().programming(), ui.settings().catalogue);
+    const RadioImage memory = SetConvert(demo, ui.settings().catalogue).image.value();
+    ui.settings().comPort =
         ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(memory));
 
     // Channel 2 through the channel list's access key; the pick moves on to the receive box.

@@ -9,10 +9,6 @@ namespace norvel {
 Messenger::Messenger(const WindowSettings& settings, std::unique_ptr<Prompter> prompter)
     : settings_(settings), prompter_(std::move(prompter)) {}
 
-void Messenger::setPrompter(std::unique_ptr<Prompter> prompter) {
-    prompter_ = std::move(prompter);
-}
-
 QString Messenger::text(TextId id) const {
     const int language = textLanguage();
     if (language == 0)

@@ -15,7 +15,6 @@ class Messenger {
   public:
     Messenger(const WindowSettings& settings, std::unique_ptr<Prompter> prompter);
 
-    void setPrompter(std::unique_ptr<Prompter> prompter);
     // The interface texts were applied: from now on the texts follow the language of the
     // settings.
     void textsApplied() { textsApplied_ = true; }

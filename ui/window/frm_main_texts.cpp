@@ -213,8 +213,7 @@ void frmMain::InitInterFace() {
     lists_->retextLists();
     editor_->retextLists();
     retextHiddenLists();
-    if (!document_.filePath().isEmpty())
-        showFilePath();
+    showFilePath();
     status().setNotice(messages_.text(TextId::gstrReady));
     showChannels();
     emit textsApplied();
