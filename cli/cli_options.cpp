@@ -11,9 +11,10 @@ namespace norvel::cli {
 
 namespace {
 
-const OptionSpec* findOption(const QList<OptionSpec>& options, const QString& name) {
-    const auto found = std::find_if(options.begin(), options.end(),
-                                    [&](const OptionSpec& option) { return option.name == name; });
+const OptionDescription* findOption(const QList<OptionDescription>& options, const QString& name) {
+    const auto found =
+        std::find_if(options.begin(), options.end(),
+                     [&](const OptionDescription& option) { return option.name == name; });
     return found == options.end() ? nullptr : &*found;
 }
 
@@ -28,8 +29,8 @@ std::optional<QString> CommandLine::value(const QString& name) const {
     return found == options_.constEnd() ? std::nullopt : std::optional(found->first());
 }
 
-std::optional<CommandLine> parseCommandLine(const QStringList& args,
-                                            const QList<OptionSpec>& options, QString* error) {
+std::optional<CommandLine>
+parseCommandLine(const QStringList& args, const QList<OptionDescription>& options, QString* error) {
     CommandLine line;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--")) {
@@ -42,7 +43,7 @@ std::optional<CommandLine> parseCommandLine(const QStringList& args,
         }
         const qsizetype equals = args[i].indexOf(u'=');
         const QString name = equals < 0 ? args[i] : args[i].left(equals);
-        const OptionSpec* option = findOption(options, name);
+        const OptionDescription* option = findOption(options, name);
         if (!option) {
             *error = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;

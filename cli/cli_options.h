@@ -9,7 +9,7 @@ namespace norvel::cli {
 
 // An option a command accepts: "-o" or "--settings" with a value, "--raw" without; only a
 // repeatable one ("--port 1 --port 2") may be given more than once.
-struct OptionSpec {
+struct OptionDescription {
     QString name;
     bool takesValue = true;
     bool repeatable = false;
@@ -26,8 +26,8 @@ class CommandLine {
     bool flag(const QString& name) const { return options_.contains(name); }
 
   private:
-    friend std::optional<CommandLine> parseCommandLine(const QStringList&, const QList<OptionSpec>&,
-                                                       QString*);
+    friend std::optional<CommandLine> parseCommandLine(const QStringList&,
+                                                       const QList<OptionDescription>&, QString*);
     QStringList positional_;
     QHash<QString, QStringList> options_;
 };
@@ -35,8 +35,8 @@ class CommandLine {
 // Unknown options, a missing value, a value given to a flag and a repeated option that is not
 // repeatable are
 // errors described in `error`.
-std::optional<CommandLine> parseCommandLine(const QStringList& args,
-                                            const QList<OptionSpec>& options, QString* error);
+std::optional<CommandLine>
+parseCommandLine(const QStringList& args, const QList<OptionDescription>& options, QString* error);
 
 // Checks the number of positional arguments; the error names what is missing or extra.
 bool expectPositional(const CommandLine& line, const QStringList& names, QString* error);

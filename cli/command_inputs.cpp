@@ -8,10 +8,10 @@
 namespace norvel::cli {
 
 std::optional<PreparedCommand> prepareFileCommand(const QStringList& args,
-                                                  QList<OptionSpec> options,
+                                                  QList<OptionDescription> options,
                                                   const QStringList& positional, int& exitCode) {
     QString error;
-    options += OptionSpec{QStringLiteral("--settings")};
+    options += OptionDescription{QStringLiteral("--settings")};
     auto line = parseCommandLine(args, options, &error);
     if (!line || !expectPositional(*line, positional, &error)) {
         exitCode = fail(error, kExitUsage);

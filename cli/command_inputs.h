@@ -19,7 +19,7 @@ struct PreparedCommand {
 // Parses `args` with `options` and --settings, checks the positional arguments and loads the
 // settings; on failure the message is printed and `exitCode` set.
 std::optional<PreparedCommand> prepareFileCommand(const QStringList& args,
-                                                  QList<OptionSpec> options,
+                                                  QList<OptionDescription> options,
                                                   const QStringList& positional, int& exitCode);
 
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error);

@@ -13,10 +13,10 @@ namespace norvel::cli {
 
 namespace {
 
-const OptionSpec kOutputOption{QStringLiteral("-o")};
-const OptionSpec kModelOption{QStringLiteral("--model")};
-const OptionSpec kBaseOption{QStringLiteral("--base")};
-const OptionSpec kStrictOption{QStringLiteral("--strict"), false};
+const OptionDescription kOutputOption{QStringLiteral("-o")};
+const OptionDescription kModelOption{QStringLiteral("--model")};
+const OptionDescription kBaseOption{QStringLiteral("--base")};
+const OptionDescription kStrictOption{QStringLiteral("--strict"), false};
 
 bool writeTextFile(const QString& path, const std::string& text, QString* error) {
     QString reason;

@@ -18,11 +18,11 @@ namespace norvel::cli {
 
 namespace {
 
-const OptionSpec kPortOption{QStringLiteral("--port")};
-const OptionSpec kSettingsOption{QStringLiteral("--settings")};
+const OptionDescription kPortOption{QStringLiteral("--port")};
+const OptionDescription kSettingsOption{QStringLiteral("--settings")};
 
-std::optional<CommandLine> parsePortCommand(const QStringList& args,
-                                            const QList<OptionSpec>& options, int& exitCode) {
+std::optional<CommandLine>
+parsePortCommand(const QStringList& args, const QList<OptionDescription>& options, int& exitCode) {
     QString error;
     auto line = parseCommandLine(args, options, &error);
     if (!line || !expectPositional(*line, {}, &error)) {

@@ -12,16 +12,16 @@ namespace norvel::cli {
 
 namespace {
 
-const OptionSpec kPortOption{QStringLiteral("--port")};
-const OptionSpec kPortsOption{QStringLiteral("--port"), true, true};
-const OptionSpec kOutputOption{QStringLiteral("-o")};
-const OptionSpec kRawOption{QStringLiteral("--raw"), false};
-const OptionSpec kVerifyOption{QStringLiteral("--verify"), false};
-const OptionSpec kBackupOption{QStringLiteral("--backup"), false};
-const OptionSpec kCheckModelOption{QStringLiteral("--check-model"), false};
-const OptionSpec kForceOption{QStringLiteral("--force"), false};
-const OptionSpec kRepeatOption{QStringLiteral("--repeat"), false};
-const OptionSpec kRepeatWaitOption{QStringLiteral("--repeat-wait"), false};
+const OptionDescription kPortOption{QStringLiteral("--port")};
+const OptionDescription kPortsOption{QStringLiteral("--port"), true, true};
+const OptionDescription kOutputOption{QStringLiteral("-o")};
+const OptionDescription kRawOption{QStringLiteral("--raw"), false};
+const OptionDescription kVerifyOption{QStringLiteral("--verify"), false};
+const OptionDescription kBackupOption{QStringLiteral("--backup"), false};
+const OptionDescription kCheckModelOption{QStringLiteral("--check-model"), false};
+const OptionDescription kForceOption{QStringLiteral("--force"), false};
+const OptionDescription kRepeatOption{QStringLiteral("--repeat"), false};
+const OptionDescription kRepeatWaitOption{QStringLiteral("--repeat-wait"), false};
 
 // Arguments, settings and ports of a radio command.
 struct RadioCommand {
@@ -30,7 +30,8 @@ struct RadioCommand {
     QList<PortTarget> ports;
 };
 
-std::optional<RadioCommand> prepare(const QStringList& args, const QList<OptionSpec>& options,
+std::optional<RadioCommand> prepare(const QStringList& args,
+                                    const QList<OptionDescription>& options,
                                     const QStringList& positional, int& exitCode) {
     auto command = prepareFileCommand(args, options, positional, exitCode);
     if (!command) {

@@ -11,9 +11,9 @@
 namespace norvel::cli {
 
 int runReport(const QStringList& args) {
-    const OptionSpec outputOption{QStringLiteral("-o")};
-    const OptionSpec fileOption{QStringLiteral("--file")};
-    const OptionSpec settingsOption{QStringLiteral("--settings")};
+    const OptionDescription outputOption{QStringLiteral("-o")};
+    const OptionDescription fileOption{QStringLiteral("--file")};
+    const OptionDescription settingsOption{QStringLiteral("--settings")};
     QString error;
     const auto line = parseCommandLine(args, {outputOption, fileOption, settingsOption}, &error);
     if (!line || !expectPositional(*line, {}, &error)) {

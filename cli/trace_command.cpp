@@ -8,7 +8,7 @@
 namespace norvel::cli {
 
 int runTrace(const QStringList& args) {
-    const OptionSpec listOption{QStringLiteral("--list"), false};
+    const OptionDescription listOption{QStringLiteral("--list"), false};
     QString error;
     const auto line = parseCommandLine(args, {listOption}, &error);
     if (!line || !expectPositional(*line, {}, &error)) {

@@ -14,9 +14,8 @@ bool loadModelCheckSetting(const PrivateProfile& configFile) {
     return toBoolean(configFile.read(kSection, kKey, QStringLiteral("False"), 5)).value_or(false);
 }
 
-bool saveModelCheckSetting(const PrivateProfile& configFile, bool checkModel) {
-    return configFile.write(kSection, kKey,
-                            checkModel ? QStringLiteral("True") : QStringLiteral("False"));
+ProfileEntry modelCheckEntry(bool checkModel) {
+    return {kSection, kKey, checkModel ? QStringLiteral("True") : QStringLiteral("False")};
 }
 
 } // namespace norvel

@@ -8,6 +8,6 @@ namespace norvel {
 // and ask before writing over another model. Off unless the key reads as true. Only a change
 // of the option writes the key, so the section's other saves keep their keys.
 bool loadModelCheckSetting(const PrivateProfile& configFile);
-[[nodiscard]] bool saveModelCheckSetting(const PrivateProfile& configFile, bool checkModel);
+ProfileEntry modelCheckEntry(bool checkModel);
 
 } // namespace norvel

@@ -39,13 +39,26 @@ ProfileSnapshot PrivateProfile::snapshot() const {
 }
 
 bool PrivateProfile::write(const QString& section, const QString& key, const QString& value) const {
-    const auto toSet = profile::keyAssignment(section, key, value);
+    return write({{section, key, value}});
+}
+
+bool PrivateProfile::write(const std::vector<ProfileEntry>& entries) const {
+    std::vector<profile::KeyAssignment> toSet;
+    for (const ProfileEntry& entry : entries) {
+        if (auto assignment = profile::keyAssignment(entry.section, entry.key, entry.value)) {
+            toSet.push_back(std::move(*assignment));
+        }
+    }
     const auto original = currentBytes(filePath_);
-    if (!toSet || !original) {
+    if (toSet.empty() || !original) {
         return false;
     }
+    QByteArray bytes = *original;
+    for (const profile::KeyAssignment& assignment : toSet) {
+        bytes = profile::withKeySet(bytes, assignment);
+    }
     QString error; // the caller reports the file, not the system's reason
-    return writeWholeFile(filePath_, profile::withKeySet(*original, *toSet), error);
+    return writeWholeFile(filePath_, bytes, error) && toSet.size() == entries.size();
 }
 
 } // namespace norvel

@@ -3,8 +3,16 @@
 #include "config/profile_snapshot.h"
 
 #include <QString>
+#include <vector>
 
 namespace norvel {
+
+// One key to set in a profile file.
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
 
 // A private-profile (INI) file in code page 936, read and written the way the
 // configuration files need it: names match without regard to case, every read has a
@@ -27,6 +35,10 @@ class PrivateProfile {
     // or value holding a line break is refused. Returns false when nothing was written.
     [[nodiscard]] bool write(const QString& section, const QString& key,
                              const QString& value) const;
+    // Sets the keys in order with one read of the file as it is now and one write. A key
+    // that is refused is left out and the others are still set; false when any key was
+    // refused or the file could not be read or written.
+    [[nodiscard]] bool write(const std::vector<ProfileEntry>& entries) const;
 
   private:
     QString filePath_;

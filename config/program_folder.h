@@ -13,6 +13,7 @@ QString perUserProgramFolder();
 
 // Where the program keeps its files, relative to the program folder.
 inline const QString gstrConfigFile = QStringLiteral("\\Setting\\Config_Ravel.ini");
+inline const QString gstrQTDQTFile = QStringLiteral("\\Setting\\QTDQT_Ravel.ini");
 inline const QString gstrTempDataFile = QStringLiteral("\\Data\\TempData.dat");
 
 // Joins the program folder and a relative path written with backslashes

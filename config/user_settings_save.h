@@ -3,6 +3,7 @@
 #include "config/private_profile.h"
 
 #include <QString>
+#include <vector>
 
 namespace norvel {
 
@@ -15,12 +16,9 @@ struct SavedSettings {
     bool valLegal = true;
 };
 
-// The writes of the section "Setting", each in its fixed key order. A key that cannot be
-// written (a read-only file) is skipped and the others are still tried; false when any was.
-[[nodiscard]] bool saveUserSettings(const PrivateProfile& configFile,
-                                    const SavedSettings& settings);
-[[nodiscard]] bool writeFirstStartSettings(const PrivateProfile& configFile, int language);
-[[nodiscard]] bool writeExitSettings(const PrivateProfile& configFile,
-                                     const QString& workingFilePath, bool freEqual);
+// The keys each write of the section "Setting" sets, in their fixed order.
+std::vector<ProfileEntry> savedSettingsEntries(const SavedSettings& settings);
+std::vector<ProfileEntry> firstStartEntries(int language);
+std::vector<ProfileEntry> exitEntries(const QString& workingFilePath, bool freEqual);
 
 } // namespace norvel

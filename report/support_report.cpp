@@ -42,7 +42,7 @@ void addFileIfThere(QZipWriter& zip, const QString& nameInZip, const QString& pa
 }
 
 void addSettings(QZipWriter& zip, const QString& folder) {
-    for (const QString& relative : {gstrConfigFile, QStringLiteral("\\Setting\\QTDQT_Ravel.ini")}) {
+    for (const QString& relative : {gstrConfigFile, gstrQTDQTFile}) {
         const QString path = programPath(folder, relative);
         addFileIfThere(zip, QStringLiteral("Setting/") + QFileInfo(path).fileName(), path);
     }

@@ -1,9 +1,9 @@
 #include "config/program_folder.h"
+#include "core/demo_programming.h"
 #include "core/interface_texts.h"
 #include "link/system_serial_line.h"
+#include "ui/app/application.h"
 #include "ui/seams/demo_radio.h"
-#include "ui/window/frm_main.h"
-#include "ui/window/main_shell.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -98,18 +98,16 @@ int main(int argc, char* argv[]) {
         application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/norvel/norvel_logo")));
 
-    norvel::frmMain window;
-    norvel::MainShell shell(window, norvel::programFolder(),
-                            {std::make_unique<norvel::QtFileChooser>(&window),
-                             std::make_unique<norvel::SystemSerialLine>(),
-                             std::make_unique<norvel::SystemDesktopOpener>(),
-                             [] { QCoreApplication::exit(0); }});
-    shell.startUp(options.language);
-    window.show();
+    norvel::ApplicationSeams seams;
+    seams.line = std::make_unique<norvel::SystemSerialLine>();
+    seams.opener = std::make_unique<norvel::SystemDesktopOpener>();
+    seams.endProgram = [] { QCoreApplication::exit(0); };
+    norvel::Application app(norvel::programFolder(), std::move(seams));
+    app.startUp(options.language);
+    app.window().show();
     if (!options.file.isEmpty())
-        shell.fileCommands().openPath(QFileInfo(options.file).absoluteFilePath());
+        app.fileCommands().openPath(QFileInfo(options.file).absoluteFilePath());
     if (options.demo)
-        startDemoRadio(window.document().programming(), window.settings().catalogue,
-                       shell.radioCommands());
+        startDemoRadio(app.document().programming(), app.settings().catalogue, app.radioCommands());
     return application.exec();
 }

@@ -3,9 +3,9 @@
 // each pays for loading the fonts; the median is of the runs after it.
 // Usage: bench_print [RUNS]
 #include "sample_sheet.h"
+#include "ui/kit/fonts.h"
 #include "ui/print/sheet_output.h"
 #include "ui/seams/dialog_runner.h"
-#include "ui/window/fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
     ui.commit(QStringLiteral("451.25"), QStringLiteral("456.25"));
     const QString dataFile = ui.home() + QStringLiteral("/sent.dat");
     const RadioImage image =
-        SetConvert(ui.document().programming(), ui.window().settings().catalogue).image.value();
+        SetConvert(ui.document().programming(), ui.settings().catalogue).image.value();
     if (writeDataFile(QFileInfo(dataFile).filesystemFilePath(), image) != DataFileError::None) {
         std::fputs("bench_write_several: cannot write the data file\n", stderr);
         return 1;

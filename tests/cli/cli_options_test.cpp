@@ -6,7 +6,7 @@ using namespace norvel::cli;
 
 namespace {
 
-const QList<OptionSpec> kOptions = {
+const QList<OptionDescription> kOptions = {
     {"-o"}, {"--settings"}, {"--raw", false}, {"--port", true, true}};
 
 TEST(CliOptions, SplitsPositionalValuesAndFlags) {

@@ -128,6 +128,28 @@ TEST(ProfileWrite, CreatesMissingFileWithCrLf) {
     EXPECT_EQ(file.bytes(), "[Setting]\r\nLanguage=1\r\nCOM=2\r\n");
 }
 
+// Several keys in one write land as they would one by one; a refused key is left out while
+// the others are still set.
+TEST(ProfileWrite, SeveralKeysInOneWrite) {
+    const QByteArray before = "; c\r\n[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n";
+    const TempProfile oneByOne(before);
+    ASSERT_TRUE(oneByOne.profile().write("A", "k", "9"));
+    ASSERT_TRUE(oneByOne.profile().write("B", "new", QStringLiteral("对讲")));
+    ASSERT_TRUE(oneByOne.profile().write("C", "k", "3"));
+
+    const TempProfile together(before);
+    EXPECT_TRUE(together.profile().write(
+        {{"A", "k", "9"}, {"B", "new", QStringLiteral("对讲")}, {"C", "k", "3"}}));
+    EXPECT_EQ(together.bytes(), oneByOne.bytes());
+
+    const TempProfile withARefusedKey(before);
+    EXPECT_FALSE(withARefusedKey.profile().write({{"A", "k", "9"},
+                                                  {"B", "j", "one\ntwo"},
+                                                  {"B", "new", QStringLiteral("对讲")},
+                                                  {"C", "k", "3"}}));
+    EXPECT_EQ(withARefusedKey.bytes(), oneByOne.bytes());
+}
+
 struct RefusedCase {
     const char* section;
     const char* key;

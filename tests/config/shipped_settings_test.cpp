@@ -140,7 +140,7 @@ double contrastRatio(std::uint32_t first, std::uint32_t second) {
 // own colours are drawn as configured, whatever their contrast.
 TEST(ShippedColours, TextIsReadableOnEveryBackground) {
     const TempProfile file;
-    ASSERT_TRUE(writeFirstStartSettings(file.profile(), kEnglish));
+    ASSERT_TRUE(file.profile().write(firstStartEntries(kEnglish)));
     const Colours colours = loadColours(file.profile().snapshot());
     const struct {
         const char* what;

@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     }
     UiWindow ui(onDevice(radio.devicePath()));
     ui.commit(QStringLiteral("451.25"), QStringLiteral("456.25"));
-    const Programming programming = ui.window().document().programming();
+    const Programming programming = ui.document().programming();
 
     QtSerialLine line;
     SessionObserver quiet;
@@ -57,9 +57,9 @@ int main(int argc, char* argv[]) {
     const auto cliSession = [&](bool read) {
         return seconds([&] {
             if (read)
-                session.ReadFre(radio.devicePath(), programming, ui.window().settings().catalogue);
+                session.ReadFre(radio.devicePath(), programming, ui.settings().catalogue);
             else
-                session.WriteFre(radio.devicePath(), programming, ui.window().settings().catalogue);
+                session.WriteFre(radio.devicePath(), programming, ui.settings().catalogue);
         });
     };
     for (const bool read : {false, true}) {

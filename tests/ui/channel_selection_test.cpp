@@ -100,10 +100,9 @@ void ChannelSelectionTest::qtdqtListsHold205Items() {
         QComboBox* list = ui.list(name);
         QCOMPARE(list->count(), 205);
         QCOMPARE(list->itemText(0), QStringLiteral("None"));
-        QCOMPARE(list->itemText(1),
-                 QString::fromStdString(ui.window().settings().catalogue.qtdqt.shows[1]));
+        QCOMPARE(list->itemText(1), QString::fromStdString(ui.settings().catalogue.qtdqt.shows[1]));
         QCOMPARE(list->itemText(204),
-                 QString::fromStdString(ui.window().settings().catalogue.qtdqt.shows[204]));
+                 QString::fromStdString(ui.settings().catalogue.qtdqt.shows[204]));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "sample_sheet.h"
+#include "ui/kit/fonts.h"
 #include "ui/print/sheet_output.h"
-#include "ui/window/fonts.h"
 #include "ui_fixture.h"
 
 #include <QApplication>

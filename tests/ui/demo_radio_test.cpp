@@ -24,8 +24,7 @@ void DemoRadioTest::readBringsItsChannelsOnAFreeNumber() {
     fillChannels(ui);
     const ChannelTable held = ui.channels();
     const RadioImage memory =
-        SetConvert(ui.window().document().programming(), ui.window().settings().catalogue)
-            .image.value();
+        SetConvert(ui.document().programming(), ui.settings().catalogue).image.value();
     const int number =
         ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(memory));
     QVERIFY(number >= 1 && number <= 16);
@@ -65,7 +64,7 @@ void DemoRadioTest::demoIsTheWindowsPortForThisRunOnly() {
     QVERIFY(channelsComeBack(ui));
     QCOMPARE(ui.find<QLabel>(QStringLiteral("statusCom"))->text(),
              QStringLiteral("COM%1").arg(number));
-    QCOMPARE(ui.window().settings().comPort, 1);
+    QCOMPARE(ui.settings().comPort, 1);
     QVERIFY(ui.settingsSaves() >= 2);
     QVERIFY(ui.configText().contains(QStringLiteral("COM=1\n")));
 }

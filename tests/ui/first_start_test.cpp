@@ -64,7 +64,7 @@ void FirstStartTest::firstStartWritesItsKeysOnce() {
     UiWindow ui({.configText = testModelSection()});
     // The dialog is run from within the start: script the next start the same way.
     QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmSelLang")});
-    QCOMPARE(ui.window().settings().language, 1); // nothing scripted: the preselected Chinese
+    QCOMPARE(ui.settings().language, 1); // nothing scripted: the preselected Chinese
 
     ui.dialogs().shown.clear();
     writeTextFile(ui.configFile(), testModelSection().toUtf8());
@@ -78,13 +78,13 @@ void FirstStartTest::firstStartWritesItsKeysOnce() {
     QCOMPARE(ui.window().windowTitle(), QStringLiteral("Norvel Radio Programming Software V1.0"));
     QVERIFY(ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked());
     QCOMPARE(ui.list("cboTypeSel")->currentIndex(), 1);
-    QVERIFY(ui.window().settings().freEqual);
+    QVERIFY(ui.settings().freEqual);
     QVERIFY(ui.find<QCheckBox>(QStringLiteral("chkFreReceEquTrans"))->isChecked());
 
     ui.dialogs().shown.clear();
     ui.restart();
     QVERIFY(ui.dialogs().shown.isEmpty());
-    QCOMPARE(ui.window().settings().language, 2);
+    QCOMPARE(ui.settings().language, 2);
 }
 
 void FirstStartTest::okAloneGivesChinese() {
@@ -122,7 +122,7 @@ void FirstStartTest::damagedValueAsksForTheLanguage() {
         setting.remove(QStringLiteral("Language=2\n"));
     UiWindow ui(configWith(setting));
     QCOMPARE(ui.dialogs().shown, QStringList{QStringLiteral("frmSelLang")});
-    QCOMPARE(ui.window().settings().language, 1);
+    QCOMPARE(ui.settings().language, 1);
     QVERIFY(settingLines(ui.configText()).contains(QStringLiteral("ColorFull=&HD8DBE4")));
 }
 
@@ -153,11 +153,11 @@ void FirstStartTest::loadedValues() {
     QFETCH(QString, comPanel);
     UiWindow ui(configWith(setting));
     QVERIFY(ui.dialogs().shown.isEmpty());
-    QCOMPARE(ui.window().settings().language, language);
+    QCOMPARE(ui.settings().language, language);
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuLangSel0"))->isChecked(), language == 1);
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked(), language == 2);
     QCOMPARE(ui.list("cboTypeSel")->currentIndex(), model);
-    QCOMPARE(ui.window().settings().freEqual, freEqual);
+    QCOMPARE(ui.settings().freEqual, freEqual);
     QCOMPARE(ui.find<QCheckBox>(QStringLiteral("chkFreReceEquTrans"))->isChecked(), freEqual);
     QCOMPARE(ui.find<QLabel>(QStringLiteral("statusCom"))->text(), comPanel);
     QVERIFY(ui.filePath().isEmpty());
@@ -196,7 +196,7 @@ void FirstStartTest::readOnlyConfigurationAsksOnlyOnce() {
         ui.restart();
     }
     QCOMPARE(ui.dialogs().shown.size(), 1);
-    QCOMPARE(ui.window().settings().language, 2);
+    QCOMPARE(ui.settings().language, 2);
     QCOMPARE(ui.configText(), testModelSection());
     // Told once the window speaks the language just chosen.
     QCOMPARE(ui.prompts().shown.size(), 1);

@@ -1,6 +1,7 @@
 // The main job done with the keyboard alone: every step below is a key pressed where the focus
 // is, as a user without a mouse works; the scripted answers stand in for the user's keys in
 // the message boxes.
+#include "core/demo_programming.h"
 #include "radio_steps.h"
 #include "ui/grid/channel_grid_widget.h"
 #include "ui/seams/demo_radio.h"
@@ -69,10 +70,9 @@ void KeyboardPathTest::tabFollowsTheFramesInReadingOrder() {
 
 void KeyboardPathTest::channelEditSaveAndReadByKeys() {
     UiWindow ui;
-    const Programming demo =
-        demoProgramming(ui.document().programming(), ui.window().settings().catalogue);
-    const RadioImage memory = SetConvert(demo, ui.window().settings().catalogue).image.value();
-    ui.window().settings().comPort =
+    const Programming demo = demoProgramming(ui.document().programming(), ui.settings().catalogue);
+    const RadioImage memory = SetConvert(demo, ui.settings().catalogue).image.value();
+    ui.settings().comPort =
         ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(memory));
 
     // Channel 2 through the channel list's access key; the pick moves on to the receive box.

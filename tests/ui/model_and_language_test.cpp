@@ -94,7 +94,7 @@ void ModelAndLanguageTest::languageSwitchKeepsPositions() {
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblTransTimer"))->text(),
              QStringLiteral("发射定时[秒]:"));
 
-    ui.window().settings().language = kEnglish;
+    ui.settings().language = kEnglish;
     ui.window().InitInterFace();
     QCOMPARE(ui.list("cboMoniSel")->currentIndex(), 2);
     QCOMPARE(ui.list("cboMoniSel")->currentText(), QStringLiteral("Monitor Lock"));
@@ -122,14 +122,13 @@ void ModelAndLanguageTest::decodedImageIsShown() {
     ui.pickChannel(5);
     ui.commit(QStringLiteral("480"), QString());
     ui.pickChannel(2);
-    const Programming before = ui.window().document().programming();
-    const EncodeResult encoded = SetConvert(before, ui.window().settings().catalogue);
+    const Programming before = ui.document().programming();
+    const EncodeResult encoded = SetConvert(before, ui.settings().catalogue);
     QVERIFY(encoded.image);
 
     UiWindow other({.model = Model136});
-    frmMain& window = other.window();
-    ProgrammingLoader loader(window.document(), window.settings(), window.messages(),
-                             window.settingsStore());
+    Application& app = other.shell();
+    ProgrammingLoader loader(app.document(), app.settings(), app.messages(), app.settingsStore());
     QVERIFY(loader.SoftDisplay(*encoded.image, {TextId::gstrStepOpen}, QString()));
 
     QVERIFY(other.prompts().shown.isEmpty());

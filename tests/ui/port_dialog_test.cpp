@@ -128,7 +128,7 @@ void PortDialogTest::findSelectsTheCableThatAppears() {
                  QStringLiteral("No port number 1 to 16 stands for /dev/norvel-new. Give it the "
                                 "number COM2? It is kept in the settings when you close this "
                                 "window with OK."));
-    QCOMPARE(ui.window().settings().comPort, comPort);
+    QCOMPARE(ui.settings().comPort, comPort);
     QVERIFY2(ui.configText().endsWith(portsAfter), qPrintable(ui.configText()));
 }
 
@@ -152,7 +152,7 @@ void PortDialogTest::findingCanBeStopped() {
         button(dialog, "cmdOK")->click();
     }};
     ui.trigger("mnuCommunicate");
-    QCOMPARE(ui.window().settings().comPort, 1);
+    QCOMPARE(ui.settings().comPort, 1);
 }
 
 void PortDialogTest::portsShowAdaptersAndMarks_data() {
@@ -238,7 +238,7 @@ void PortDialogTest::portARadioAnsweredOnIsProposed() {
     QCOMPARE(AnsweredPortRecord(ui.home()).device(), QStringLiteral("/dev/norvel-radio"));
     QCOMPARE(ui.configText(), settingsBefore);
     ui.trigger("mnuCommunicate");
-    QCOMPARE(ui.window().settings().comPort, 1);
+    QCOMPARE(ui.settings().comPort, 1);
 
     // Gone: the configured port is proposed again. A session notes where it reached a radio.
     ports.ports.pop_back();

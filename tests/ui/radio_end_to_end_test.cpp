@@ -39,8 +39,7 @@ void RadioEndToEndTest::writeReachesTheRadioThroughTheConfiguredPort() {
     RadioImage stored{};
     QCOMPARE(readDataFile(QFileInfo(memory).filesystemFilePath(), stored), DataFileError::None);
     const RadioImage sent =
-        SetConvert(ui.window().document().programming(), ui.window().settings().catalogue)
-            .image.value();
+        SetConvert(ui.document().programming(), ui.settings().catalogue).image.value();
     const int lastWritten = kImageHeaderSize + 123 * 8; // the radio's last 40 bytes stay
     QVERIFY(std::equal(sent.begin() + kImageHeaderSize, sent.begin() + lastWritten,
                        stored.begin() + kImageHeaderSize));

@@ -108,7 +108,7 @@ void RadioTest::writeThenReadBack() {
     ui.prompts().answers = {true};
     ui.trigger("mnuFileNew");
     QFile::remove(QDir(ui.home()).filePath("Data/TempData.dat"));
-    ui.window().document().setFilePath(QString());
+    ui.document().setFilePath(QString());
     const int savesBefore = ui.settingsSaves();
     const SessionSeen read = runSession(ui, "mnuReadFre");
 
@@ -155,7 +155,8 @@ void RadioTest::failedSessionKeepsTheDialogOpen_data() {
                           "still and the radio switched on, then try again.");
 }
 
-// The specified message stays; its informative text names the cause in the user's words.
+// The failed session's message box keeps its text, "Communication failed,please check
+// commuication port!"; the text below it names the cause in the user's words.
 void RadioTest::failedSessionKeepsTheDialogOpen() {
     QFETCH(QString, command);
     QFETCH(sim::RadioFaults, faults);
@@ -165,7 +166,7 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     UiWindow ui({.line = &radio.line});
     fillSessionChannels(ui);
     const ChannelTable before = ui.channels();
-    ui.window().document().setFilePath(QStringLiteral("/radios/a.dat"));
+    ui.document().setFilePath(QStringLiteral("/radios/a.dat"));
 
     const SessionSeen seen = runSession(ui, qPrintable(command));
     QVERIFY(seen.openAfter);
@@ -176,8 +177,8 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     QCOMPARE(ui.prompts().shown[0].icon, PromptIcon::Exclamation);
     QCOMPARE(ui.prompts().shown[0].informative, cause.arg(portDevice(ui)));
     QCOMPARE(panel(ui, "statusNotice"), kFailure);
-    QCOMPARE(panel(ui, "statusAddress"),
-             command == "Write" ? QStringLiteral("File Name: /radios/a.dat") : QString());
+    // The file panel follows the document whatever the session did.
+    QCOMPARE(panel(ui, "statusAddress"), QStringLiteral("File Name: /radios/a.dat"));
     QCOMPARE(radio.radio.storedBlocks(), storedBlocks);
     QCOMPARE(ui.channels(), before);
     QVERIFY(!radio.line.isOpen());
@@ -380,7 +381,7 @@ void RadioTest::portDialogKeepsOrTakesTheNumber() {
 
     const int storedNumber = stored.toInt();
     QCOMPARE(checkedAtOpen, storedNumber >= 1 && storedNumber <= 16 ? storedNumber - 1 : -1);
-    QCOMPARE(ui.window().settings().comPort, expected);
+    QCOMPARE(ui.settings().comPort, expected);
     QCOMPARE(panel(ui, "statusCom"), QStringLiteral("COM%1").arg(expected));
     QCOMPARE(ui.settingsSaves(), 1);
     QVERIFY(ui.configText().contains(QStringLiteral("COM=%1\n").arg(expected)));

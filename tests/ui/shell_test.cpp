@@ -120,7 +120,7 @@ void ShellTest::languageSwitchRetextsEverythingInPlace() {
     QCOMPARE(qtSays(), QStringLiteral("Open"));
     ui.trigger("mnuLangSel0");
     QCOMPARE(qtSays(), QStringLiteral("打开"));
-    QCOMPARE(ui.window().settings().language, 1);
+    QCOMPARE(ui.settings().language, 1);
     QVERIFY(ui.find<QAction>(QStringLiteral("mnuLangSel0"))->isChecked());
     QVERIFY(!ui.find<QAction>(QStringLiteral("mnuLangSel1"))->isChecked());
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuFile"))->text(), QStringLiteral("文件(&F)"));

@@ -35,7 +35,7 @@ void SupportReportCommandTest::savesTheReportWithTheWindowsProgramming() {
     QZipReader zip(path);
     QVERIFY(zip.isReadable());
     const RadioImage image =
-        SetConvert(ui.document().programming(), ui.window().settings().catalogue).image.value();
+        SetConvert(ui.document().programming(), ui.settings().catalogue).image.value();
     QCOMPARE(zip.fileData(QStringLiteral("programming.dat")),
              QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize));
     QVERIFY(zip.fileData(QStringLiteral("ports.txt")).contains("COM16"));

@@ -3,7 +3,6 @@
 #include "config/catalogue_loader.h"
 #include "link/system_serial_line.h"
 #include "ui/grid/channel_grid_widget.h"
-#include "ui/window/settings_file_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,21 +40,6 @@ class ScriptedPrompter : public Prompter {
 
   private:
     std::shared_ptr<PromptScript> script_;
-};
-
-// The real settings file, with every save counted.
-class CountingSettingsStore : public SettingsStore {
-  public:
-    CountingSettingsStore(std::shared_ptr<int> saves, std::unique_ptr<SettingsStore> store)
-        : saves_(std::move(saves)), store_(std::move(store)) {}
-    void saveSettings() override {
-        ++*saves_;
-        store_->saveSettings();
-    }
-
-  private:
-    std::shared_ptr<int> saves_;
-    std::unique_ptr<SettingsStore> store_;
 };
 
 // Lends the test's line to the window, which would otherwise own it.
@@ -183,29 +167,27 @@ UiWindow::UiWindow(const TestConfig& config) : line_(config.line), ports_(config
 }
 
 void UiWindow::restart() {
-    shell_.reset();
-    window_.reset();
+    app_.reset();
     start();
 }
 
 void UiWindow::start() {
-    window_ = std::make_unique<frmMain>();
-    window_->setPrompter(std::make_unique<ScriptedPrompter>(prompts_));
-    window_->setDialogRunner(std::make_unique<ScriptedDialogRunner>(dialogs_));
-    shell_ = std::make_unique<MainShell>(
-        *window_, home_.path(),
-        ShellSeams{std::make_unique<ScriptedFileChooser>(files_), windowLine(line_),
-                   std::make_unique<RecordingOpener>(opened_, desktopOpens_),
-                   [ends = ends_] { ++*ends; }, windowPorts(ports_)});
-    QObject::connect(&window_->status(), &StatusPanels::noticeChanged,
+    app_ = std::make_unique<Application>(
+        home_.path(),
+        ApplicationSeams{std::make_unique<ScriptedFileChooser>(files_), windowLine(line_),
+                         std::make_unique<RecordingOpener>(opened_, desktopOpens_),
+                         [ends = ends_] { ++*ends; }, windowPorts(ports_),
+                         std::make_unique<ScriptedPrompter>(prompts_),
+                         std::make_unique<ScriptedDialogRunner>(dialogs_)});
+    QObject::connect(&app_->window().status(), &StatusPanels::noticeChanged,
                      [notices = notices_](const QString& text) { notices->append(text); });
-    window_->setSettingsStore(std::make_unique<CountingSettingsStore>(
-        saves_, std::make_unique<SettingsFileStore>(window_->settings(), window_->document(),
-                                                    configFile(), shell_->settingsReport())));
-    shell_->startUp();
-    window_->show();
-    QApplication::setActiveWindow(window_.get());
-    if (!QTest::qWaitForWindowActive(window_.get()))
+    QObject::connect(&app_->settingsStore(), &SettingsFileStore::settingsSaved,
+                     [saves = saves_] { ++*saves; });
+    app_->startUp();
+    frmMain& window = app_->window();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
         qWarning("the test window did not become active");
     // Start-up saves once; tests count from here.
     *saves_ = 0;
@@ -216,14 +198,14 @@ QString UiWindow::configText() const {
 }
 
 void UiWindow::trigger(const char* name) {
-    auto* action = window_->findChild<QAction*>(QString::fromLatin1(name));
+    auto* action = app_->window().findChild<QAction*>(QString::fromLatin1(name));
     if (!action)
         qFatal("no action %s", name);
     action->trigger();
 }
 
 QLineEdit* UiWindow::cell(int field, int channel) const {
-    return window_->channelGrid().cell(field, channel);
+    return app_->window().channelGrid().cell(field, channel);
 }
 
 void UiWindow::pick(QComboBox* list, int position) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/app/application.h"
 #include "ui/editor/channel_editor.h"
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/file_chooser.h"
 #include "ui/seams/prompter.h"
 #include "ui/window/frm_main.h"
-#include "ui/window/main_shell.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -85,7 +85,7 @@ struct TestConfig {
 TestConfig onDevice(const QString& device);
 
 // A started main window on a temporary program folder, with scripted message boxes and
-// a counting settings store; shown and active, so that focus moves as for a user.
+// the saves of the settings counted; shown and active, so that focus moves as for a user.
 class UiWindow {
   public:
     explicit UiWindow(const TestConfig& config = {});
@@ -94,11 +94,12 @@ class UiWindow {
     // run of the program would.
     void restart();
 
-    frmMain& window() { return *window_; }
-    ProgrammingDocument& document() { return window_->document(); }
-    const ChannelTable& channels() const { return window_->document().programming().channels; }
-    QString filePath() const { return window_->document().filePath(); }
-    MainShell& shell() { return *shell_; }
+    frmMain& window() { return app_->window(); }
+    ProgrammingDocument& document() { return app_->document(); }
+    WindowSettings& settings() { return app_->settings(); }
+    const ChannelTable& channels() const { return app_->document().programming().channels; }
+    QString filePath() const { return app_->document().filePath(); }
+    Application& shell() { return *app_; }
     PromptScript& prompts() { return *prompts_; }
     DialogScript& dialogs() { return *dialogs_; }
     FileScript& files() { return *files_; }
@@ -118,7 +119,7 @@ class UiWindow {
     QString configText() const;
 
     template <typename Widget> Widget* find(const QString& name) const {
-        return window_->findChild<Widget*>(name);
+        return app_->window().findChild<Widget*>(name);
     }
     QLineEdit* receive() const { return find<QLineEdit>(QStringLiteral("txtReceFre")); }
     QLineEdit* transmit() const { return find<QLineEdit>(QStringLiteral("txtTransFre")); }
@@ -151,8 +152,7 @@ class UiWindow {
     std::shared_ptr<bool> desktopOpens_ = std::make_shared<bool>(true);
     SerialLine* line_ = nullptr;
     PortLister* ports_ = nullptr;
-    std::unique_ptr<frmMain> window_;
-    std::unique_ptr<MainShell> shell_;
+    std::unique_ptr<Application> app_;
 };
 
 // Makes files below `home` read-only for the rest of the scope, also for a test run as

@@ -4,6 +4,7 @@
 // layout. Usage: ui_screenshots OUTPUT_DIR
 #include "config/catalogue_loader.h"
 #include "config/qt_text.h"
+#include "core/demo_programming.h"
 #include "fake_line.h"
 #include "fake_port_lister.h"
 #include "link/answered_port_record.h"
@@ -109,7 +110,7 @@ void saveDialogs(int language, const QDir& output) {
 void saveCompareDialog(int language, const QDir& output) {
     UiWindow ui({.language = language});
     fillChannels(ui);
-    const Programming mine = ui.window().document().programming();
+    const Programming mine = ui.document().programming();
     Programming radio = mine;
     radio.settings.sql = 3;
     radio.settings.timeOut = 0;
@@ -119,7 +120,7 @@ void saveCompareDialog(int language, const QDir& output) {
     const auto text = [language](TextId id) { return qtText(id, language); };
     frmCompare dialog(mine, radio,
                       {text(TextId::gstrCmpThisProgramming), text(TextId::gstrCmpRadio)},
-                      ui.window().settings().catalogue, language, 0xD8DBE4);
+                      ui.settings().catalogue, language, 0xD8DBE4);
     dialog.show();
     auto* differences = dialog.findChild<QTreeWidget*>(QStringLiteral("lstDifferences"));
     differences->topLevelItem(1)->setSelected(true);
@@ -128,7 +129,7 @@ void saveCompareDialog(int language, const QDir& output) {
     dialog.grab().save(output.filePath(QStringLiteral("compare-dialog-%1.png").arg(suffix)));
     frmCompare same(mine, mine,
                     {text(TextId::gstrCmpThisProgramming), QStringLiteral("fleet A.dat")},
-                    ui.window().settings().catalogue, language, 0xD8DBE4);
+                    ui.settings().catalogue, language, 0xD8DBE4);
     same.show();
     same.grab().save(output.filePath(QStringLiteral("compare-same-%1.png").arg(suffix)));
 }
@@ -247,10 +248,10 @@ void saveCutWrite(int language, const QDir& output) {
 // The window after reading the demo radio, as a user of --demo sees it.
 void saveDemoRead(const QDir& output) {
     UiWindow ui({.language = kEnglish});
-    const RadioImage memory = SetConvert(demoProgramming(ui.window().document().programming(),
-                                                         ui.window().settings().catalogue),
-                                         ui.window().settings().catalogue)
-                                  .image.value_or(InitMatrixCode());
+    const RadioImage memory =
+        SetConvert(demoProgramming(ui.document().programming(), ui.settings().catalogue),
+                   ui.settings().catalogue)
+            .image.value_or(InitMatrixCode());
     ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(memory));
     ui.dialogs().steps = {
         [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdRW"))->click(); }};

@@ -3,10 +3,10 @@
 #include "ui/commands/system_clipboard.h"
 #include "ui/editor/channel_editor.h"
 #include "ui/grid/channel_grid_widget.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/window/command_bars.h"
-#include "ui/window/messenger.h"
 #include "ui/window/status_panels.h"
-#include "ui/window/window_settings.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -6,11 +6,11 @@
 #include "ui/commands/programming_comparison.h"
 #include "ui/dialogs/frm_import_report.h"
 #include "ui/document/programming_document.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/file_chooser.h"
-#include "ui/window/messenger.h"
 #include "ui/window/status_panels.h"
-#include "ui/window/window_settings.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/chirp_csv.h"
-#include "ui/commands/file_outcome.h"
+#include "ui/kit/file_outcome.h"
 
 namespace norvel {
 

@@ -2,8 +2,8 @@
 
 #include "config/program_folder.h"
 #include "core/interface_texts.h"
+#include "ui/kit/messenger.h"
 #include "ui/seams/desktop_opener.h"
-#include "ui/window/messenger.h"
 
 #include <QDir>
 #include <QFileInfo>

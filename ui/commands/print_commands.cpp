@@ -2,11 +2,11 @@
 
 #include "ui/commands/file_dialogs.h"
 #include "ui/document/programming_document.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/print/sheet_output.h"
 #include "ui/print/window_sheet.h"
 #include "ui/seams/file_chooser.h"
-#include "ui/window/messenger.h"
-#include "ui/window/window_settings.h"
 
 #include <QWidget>
 

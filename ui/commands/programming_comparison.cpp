@@ -4,10 +4,10 @@
 #include "core/programming_diff.h"
 #include "ui/dialogs/frm_compare.h"
 #include "ui/document/programming_document.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/settings_store.h"
-#include "ui/window/messenger.h"
-#include "ui/window/window_settings.h"
 
 namespace norvel {
 

@@ -6,9 +6,9 @@
 #include "report/support_report.h"
 #include "ui/commands/window_radio_commands.h"
 #include "ui/document/programming_document.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/file_chooser.h"
-#include "ui/window/messenger.h"
-#include "ui/window/window_settings.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "ui/commands/system_clipboard.h"
 
 #include "core/channel_clipboard.h"
-#include "ui/window/messenger.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -6,11 +6,10 @@
 #include "ui/document/programming_loader.h"
 #include "ui/document/unsaved_work.h"
 #include "ui/editor/channel_editor.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/file_chooser.h"
 #include "ui/seams/settings_store.h"
-#include "ui/window/messenger.h"
-#include "ui/window/status_panels.h"
-#include "ui/window/window_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,20 +31,16 @@ bool isUnusableSavePath(const QString& path) {
 
 WindowFileCommands::WindowFileCommands(ProgrammingDocument& document,
                                        const WindowSettings& settings, Messenger& messages,
-                                       SettingsStore& store, StatusPanels& status,
-                                       ChannelEditor& editor, CommandBars& bars,
-                                       ProgrammingLoader& loader, FileChooser& chooser,
-                                       UnsavedWork& unsaved, QString programFolder)
-    : document_(document), settings_(settings), messages_(messages), store_(store), status_(status),
-      editor_(editor), loader_(loader), chooser_(chooser), unsaved_(unsaved),
+                                       SettingsStore& store, ChannelEditor& editor,
+                                       CommandBars& bars, ProgrammingLoader& loader,
+                                       FileChooser& chooser, UnsavedWork& unsaved,
+                                       QString programFolder)
+    : document_(document), settings_(settings), messages_(messages), store_(store), editor_(editor),
+      loader_(loader), chooser_(chooser), unsaved_(unsaved),
       programFolder_(std::move(programFolder)), recent_(bars) {}
 
 QString WindowFileCommands::workingFilePath() const {
     return programPath(programFolder_, gstrTempDataFile);
-}
-
-void WindowFileCommands::showFilePath() {
-    status_.showFilePath(document_, messages_);
 }
 
 QString WindowFileCommands::dialogStartPath() const {
@@ -63,7 +58,6 @@ void WindowFileCommands::NewFile() {
     editor_.clearFrequencyBoxes();
     editor_.focusReceiveBox();
     unsaved_.markKept();
-    showFilePath();
     store_.saveSettings();
 }
 
@@ -77,7 +71,6 @@ void WindowFileCommands::openPath(const QString& path) {
     if (!showFile(path, PromptIcon::Critical))
         return;
     editor_.ChannelEdit();
-    showFilePath();
     recent_.NowFileDir(path);
     store_.saveSettings();
     editor_.focusConfirmButton();
@@ -88,7 +81,6 @@ void WindowFileCommands::mnuRecentFile_Click(int index) {
     if (!showFile(path, PromptIcon::Exclamation))
         return;
     store_.saveSettings();
-    showFilePath();
 }
 
 void WindowFileCommands::SaveFile() {
@@ -100,7 +92,6 @@ void WindowFileCommands::SaveFile() {
     if (!writeImage(path))
         return;
     document_.setFilePath(path);
-    showFilePath();
     store_.saveSettings();
 }
 
@@ -116,7 +107,6 @@ void WindowFileCommands::SaveAsFile() {
     if (!writeImage(path))
         return;
     document_.setFilePath(path);
-    showFilePath();
     store_.saveSettings();
 }
 

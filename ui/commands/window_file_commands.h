@@ -16,7 +16,6 @@ class Messenger;
 class ProgrammingDocument;
 class ProgrammingLoader;
 class SettingsStore;
-class StatusPanels;
 class UnsavedWork;
 struct WindowSettings;
 
@@ -24,9 +23,9 @@ struct WindowSettings;
 class WindowFileCommands {
   public:
     WindowFileCommands(ProgrammingDocument& document, const WindowSettings& settings,
-                       Messenger& messages, SettingsStore& store, StatusPanels& status,
-                       ChannelEditor& editor, CommandBars& bars, ProgrammingLoader& loader,
-                       FileChooser& chooser, UnsavedWork& unsaved, QString programFolder);
+                       Messenger& messages, SettingsStore& store, ChannelEditor& editor,
+                       CommandBars& bars, ProgrammingLoader& loader, FileChooser& chooser,
+                       UnsavedWork& unsaved, QString programFolder);
 
     void NewFile();
     void OpenFile();
@@ -40,7 +39,6 @@ class WindowFileCommands {
     // The file that stands in when none is current.
     QString workingFilePath() const;
     QString dialogStartPath() const;
-    void showFilePath();
     // Reads a data file into the window; "Wrong file type!" with `failureIcon` when it
     // cannot be read.
     bool showFile(const QString& path, PromptIcon failureIcon);
@@ -51,7 +49,6 @@ class WindowFileCommands {
     const WindowSettings& settings_;
     Messenger& messages_;
     SettingsStore& store_;
-    StatusPanels& status_;
     ChannelEditor& editor_;
     ProgrammingLoader& loader_;
     FileChooser& chooser_;

@@ -13,11 +13,11 @@
 #include "ui/document/programming_document.h"
 #include "ui/document/programming_loader.h"
 #include "ui/document/unsaved_work.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/settings_store.h"
-#include "ui/window/messenger.h"
 #include "ui/window/status_panels.h"
-#include "ui/window/window_settings.h"
 
 #include <QFile>
 #include <algorithm>
@@ -49,9 +49,8 @@ WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSe
     : document_(document), settings_(settings), messages_(messages), store_(store), status_(status),
       dialogs_(dialogs), dialogParent_(dialogParent), loader_(loader), comparison_(comparison),
       lines_(line), line_(lines_), ports_(ports), unsaved_(unsaved),
-      programFolder_(std::move(programFolder)),
-      configFile_(programPath(programFolder_, gstrConfigFile)), cutWrites_(programFolder_),
-      answered_(programFolder_) {
+      programFolder_(std::move(programFolder)), configFile_(store.configFile()),
+      cutWrites_(programFolder_), answered_(programFolder_) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
     connect(&tmrCommunEnd, &QTimer::timeout, this, &WindowRadioCommands::tmrCommunEnd_Timer);
@@ -116,7 +115,7 @@ void WindowRadioCommands::showPortDialog() {
 
 void WindowRadioCommands::keepPortMapping(const PortMapping& mapping) {
     const QString key = QStringLiteral("COM%1").arg(mapping.number);
-    if (!configFile_.write(QStringLiteral("Ports"), key, mapping.device))
+    if (!store_.savePortDevice(key, mapping.device))
         messages_.inform(
             messages_.text(TextId::gstrMsgPortMapNotKept)
                 .arg(QString::number(mapping.number), mapping.device, configFile_.filePath()),

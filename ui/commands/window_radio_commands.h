@@ -112,7 +112,7 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     const PortLister& ports_;
     UnsavedWork& unsaved_;
     QString programFolder_;
-    PrivateProfile configFile_;
+    const PrivateProfile& configFile_;
     CutWriteRecord cutWrites_;
     AnsweredPortRecord answered_;
     LinkFailure failure_; // of the last session that failed

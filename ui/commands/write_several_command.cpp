@@ -3,9 +3,9 @@
 #include "ui/commands/window_radio_commands.h"
 #include "ui/dialogs/frm_write_several.h"
 #include "ui/document/programming_document.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/dialog_runner.h"
-#include "ui/window/messenger.h"
-#include "ui/window/window_settings.h"
 
 namespace norvel {
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/dialog_background.h"
 
-#include "ui/window/widget_helpers.h"
+#include "ui/kit/widget_helpers.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "config/qt_text.h"
 #include "core/interface_texts.h"
-#include "ui/window/fonts.h"
+#include "ui/kit/fonts.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

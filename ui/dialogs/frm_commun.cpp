@@ -3,8 +3,8 @@
 #include "config/qt_text.h"
 #include "core/interface_texts.h"
 #include "ui/dialogs/dialog_background.h"
-#include "ui/window/fonts.h"
-#include "ui/window/widget_helpers.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/widget_helpers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

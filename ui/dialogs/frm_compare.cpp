@@ -5,8 +5,8 @@
 #include "core/difference_texts.h"
 #include "core/interface_texts.h"
 #include "ui/dialogs/dialog_background.h"
-#include "ui/window/fonts.h"
-#include "ui/window/widget_helpers.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/widget_helpers.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/frm_sel_lang.h"
 
 #include "ui/dialogs/dialog_background.h"
-#include "ui/window/fonts.h"
-#include "ui/window/widget_helpers.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/widget_helpers.h"
 
 #include <QApplication>
 #include <QGridLayout>

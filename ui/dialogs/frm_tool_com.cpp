@@ -7,8 +7,8 @@
 #include "link/port_lister.h"
 #include "ui/dialogs/dialog_background.h"
 #include "ui/dialogs/port_hint.h"
-#include "ui/window/fonts.h"
-#include "ui/window/messenger.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/messenger.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

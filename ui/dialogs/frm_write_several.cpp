@@ -3,9 +3,9 @@
 #include "config/qt_text.h"
 #include "core/csv_text.h"
 #include "ui/dialogs/dialog_background.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/messenger.h"
 #include "ui/seams/file_chooser.h"
-#include "ui/window/fonts.h"
-#include "ui/window/messenger.h"
 
 #include <QCheckBox>
 #include <QClipboard>

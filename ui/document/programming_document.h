@@ -2,7 +2,7 @@
 
 #include "core/interface_texts.h"
 #include "core/radio_image.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/window_settings.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "ui/document/programming_loader.h"
 
 #include "core/image_decoder.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/settings_store.h"
-#include "ui/window/messenger.h"
-#include "ui/window/window_settings.h"
 
 namespace norvel {
 

@@ -2,7 +2,7 @@
 
 #include "config/backups.h"
 #include "ui/document/programming_document.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/window_settings.h"
 
 namespace norvel {
 

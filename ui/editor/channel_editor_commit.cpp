@@ -1,8 +1,8 @@
 #include "core/codecs.h"
 #include "ui/document/programming_document.h"
 #include "ui/editor/channel_editor.h"
-#include "ui/window/widget_helpers.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/widget_helpers.h"
+#include "ui/kit/window_settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "core/channel_moves.h"
 #include "ui/document/programming_document.h"
 #include "ui/editor/channel_editor.h"
-#include "ui/window/messenger.h"
+#include "ui/kit/messenger.h"
 
 #include <QCheckBox>
 #include <QComboBox>

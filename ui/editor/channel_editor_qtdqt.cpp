@@ -1,8 +1,8 @@
 #include "core/catalogue.h"
 #include "ui/editor/channel_editor.h"
-#include "ui/window/messenger.h"
-#include "ui/window/widget_helpers.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/widget_helpers.h"
+#include "ui/kit/window_settings.h"
 
 #include <QComboBox>
 

@@ -2,9 +2,9 @@
 
 #include "core/programming_texts.h"
 #include "ui/grid/channel_grid_widget.h"
-#include "ui/window/messenger.h"
-#include "ui/window/widget_helpers.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/widget_helpers.h"
+#include "ui/kit/window_settings.h"
 
 namespace norvel {
 namespace {

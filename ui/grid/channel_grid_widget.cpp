@@ -1,7 +1,7 @@
 #include "ui/grid/channel_grid_widget.h"
 
 #include "core/programming_texts.h"
-#include "ui/window/widget_helpers.h"
+#include "ui/kit/widget_helpers.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

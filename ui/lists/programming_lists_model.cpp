@@ -1,9 +1,9 @@
 #include "ui/document/programming_document.h"
 #include "ui/editor/channel_editor.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/widget_helpers.h"
+#include "ui/kit/window_settings.h"
 #include "ui/lists/programming_lists.h"
-#include "ui/window/messenger.h"
-#include "ui/window/widget_helpers.h"
-#include "ui/window/window_settings.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/print/channel_sheet.h"
 
 #include "config/qt_text.h"
-#include "ui/window/fonts.h"
+#include "ui/kit/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,6 +1,6 @@
 #include "ui/print/pdf_text_names.h"
 
-#include "ui/window/fonts.h"
+#include "ui/kit/fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

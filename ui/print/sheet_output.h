@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/commands/file_outcome.h"
+#include "ui/kit/file_outcome.h"
 #include "ui/print/channel_sheet.h"
 
 class QPrinter;

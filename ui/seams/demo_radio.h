@@ -15,7 +15,4 @@ inline const QString kDemoRadioDevice = QStringLiteral("demo");
 // `memory`, so that Read and Write can be tried without a radio, alike on every system.
 std::unique_ptr<SerialLine> demoRadioLine(const RadioImage& memory);
 
-// A few channels of `current`'s model, with and without tones, for the demo radio to hold.
-Programming demoProgramming(const Programming& current, const Catalogue& catalogue);
-
 } // namespace norvel

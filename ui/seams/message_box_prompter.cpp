@@ -22,19 +22,20 @@ QMessageBox::Icon messageBoxIcon(PromptIcon icon) {
 } // namespace
 
 void MessageBoxPrompter::inform(const QString& title, const QString& text, PromptIcon icon) {
-    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, parent_);
+    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, parent_());
     box.exec();
 }
 
 void MessageBoxPrompter::informWithDetail(const QString& title, const QString& text,
                                           const QString& informative, PromptIcon icon) {
-    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, parent_);
+    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, parent_());
     box.setInformativeText(informative);
     box.exec();
 }
 
 bool MessageBoxPrompter::askYesNo(const QString& title, const QString& text, PromptIcon icon) {
-    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No,
+                    parent_());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <memory>
+#include "config/private_profile.h"
 
 namespace norvel {
 
-// Stores the section "Setting" of the configuration file after a saved setting changed.
+// The configuration file as the window's parts see it: the section "Setting" stored after a
+// saved setting changed, a port's device kept, and the file read as it is now.
 class SettingsStore {
   public:
     virtual ~SettingsStore() = default;
     virtual void saveSettings() = 0;
-};
-
-// The store the window's parts save through, built before the real store can be: until the
-// shell puts that in, a change has nowhere to be saved to.
-class SettingsStoreSlot : public SettingsStore {
-  public:
-    void use(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
-    void saveSettings() override {
-        if (store_)
-            store_->saveSettings();
-    }
-
-  private:
-    std::unique_ptr<SettingsStore> store_;
+    // Sets `portKey` ("COM1" to "COM16") of the section "Ports"; false when it was not written.
+    [[nodiscard]] virtual bool savePortDevice(const QString& portKey, const QString& device) = 0;
+    virtual const PrivateProfile& configFile() const = 0;
 };
 
 } // namespace norvel

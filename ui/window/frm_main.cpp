@@ -3,9 +3,9 @@
 #include "ui/editor/channel_editor.h"
 #include "ui/grid/channel_grid.h"
 #include "ui/grid/channel_grid_widget.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/widget_helpers.h"
 #include "ui/lists/programming_lists.h"
-#include "ui/window/fonts.h"
-#include "ui/window/widget_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +16,10 @@
 
 namespace norvel {
 
-frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), messages_(settings_, std::make_unique<MessageBoxPrompter>(this)),
-      document_(settings_), dialogRunner_(std::make_unique<ModalDialogRunner>()) {
+frmMain::frmMain(ProgrammingDocument& document, const WindowSettings& settings, Messenger& messages,
+                 SettingsStore& store, QWidget* parent)
+    : QMainWindow(parent), document_(document), settings_(settings), messages_(messages),
+      store_(store) {
     setObjectName(QStringLiteral("frmMain"));
     installFontSubstitutions();
     buildLayout();
@@ -28,33 +29,10 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-void frmMain::setPrompter(std::unique_ptr<Prompter> prompter) {
-    messages_.setPrompter(std::move(prompter));
-}
-
-void frmMain::setSettingsStore(std::unique_ptr<SettingsStore> store) {
-    settingsStore_.use(std::move(store));
-}
-
-void frmMain::setDialogRunner(std::unique_ptr<DialogRunner> runner) {
-    dialogRunner_ = std::move(runner);
-}
-
 void frmMain::connectViews() {
     connect(&document_, &ProgrammingDocument::programmingChanged, this, &frmMain::showChannels);
     connect(&document_, &ProgrammingDocument::modifiedChanged, this, &frmMain::showTitle);
-    // What the history brings back is stored as a change of the user's would be.
-    connect(&document_, &ProgrammingDocument::programmingChanged, this,
-            [this](const Programming& before, ChangeCause cause) {
-                if (cause == ChangeCause::History && before.model != document_.programming().model)
-                    saveSettings();
-            });
-    connect(&document_, &ProgrammingDocument::filePathChanged, this, [this](ChangeCause cause) {
-        if (cause == ChangeCause::History) {
-            showFilePath();
-            saveSettings();
-        }
-    });
+    connect(&document_, &ProgrammingDocument::filePathChanged, this, &frmMain::showFilePath);
     connect(grid_, &ChannelGridWidget::cellClicked, editor_.get(),
             &ChannelEditor::txtChannel_Click);
     connect(grid_, &ChannelGridWidget::cellRightPressed, editor_.get(),
@@ -63,11 +41,7 @@ void frmMain::connectViews() {
             &ChannelEditor::focusReceiveBox);
 }
 
-void frmMain::InitItem(const Catalogue& catalogue, const FunctionSettings& defaults,
-                       const Titles& titles) {
-    settings_.catalogue = catalogue;
-    settings_.titles = titles;
-    settings_.defaults = defaults;
+void frmMain::InitItem() {
     editor_->fillLists();
     lists_->fillLists();
     lists_->DefaultParameter();
@@ -78,20 +52,13 @@ void frmMain::InitItem(const Catalogue& catalogue, const FunctionSettings& defau
     cboTransPower->setEnabled(false);
 }
 
-void frmMain::loadSettings(const UserSettings& settings) {
-    settings_.colours = settings.colours;
-    settings_.valLegal = settings.valLegal;
-    settings_.overFreFont = settings.overFreFont;
-    settings_.language = settings.language == kChinese ? kChinese : kEnglish;
+void frmMain::loadSettings(const UserSettings& loaded) {
     bars_->checkLanguage(settings_.language);
-    settings_.comPort = settings.comPort;
-    status().setCom(QStringLiteral("COM") + settings.comText);
-    lists_->restoreModel(settings.model);
+    status().setCom(QStringLiteral("COM") + loaded.comText);
+    lists_->restoreModel(loaded.model);
 }
 
-// What start-up changed is where the user starts from, not a step to undo.
 void frmMain::finishStartUp() {
-    document_.restart(document_.programming());
     status().setNotice(messages_.text(TextId::gstrReady));
     editor_->finishStartUp();
 }

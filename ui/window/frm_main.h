@@ -2,12 +2,9 @@
 
 #include "config/user_settings.h"
 #include "ui/document/programming_document.h"
-#include "ui/seams/dialog_runner.h"
-#include "ui/seams/message_box_prompter.h"
-#include "ui/seams/settings_store.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/window/command_bars.h"
-#include "ui/window/messenger.h"
-#include "ui/window/window_settings.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -26,47 +23,33 @@ namespace norvel {
 class ChannelEditor;
 class ChannelGridWidget;
 class ProgrammingLists;
+class SettingsStore;
 struct ChannelEditControls;
 struct ProgrammingListControls;
 
-// The main window: it builds and lays out its controls, keeps them in step with the
-// programming document, and gives them their texts in the language of the interface.
+// The main window, a view of the programming document: it builds and lays out its controls,
+// keeps them in step with the document, and gives them their texts in the language of the
+// interface. Its lists store the settings through `store` when the model changes.
 class frmMain : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit frmMain(QWidget* parent = nullptr);
+    frmMain(ProgrammingDocument& document, const WindowSettings& settings, Messenger& messages,
+            SettingsStore& store, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    void setPrompter(std::unique_ptr<Prompter> prompter);
-    void setSettingsStore(std::unique_ptr<SettingsStore> store);
-    void setDialogRunner(std::unique_ptr<DialogRunner> runner);
-
-    // Start-up, in this order.
-    void InitItem(const Catalogue& catalogue, const FunctionSettings& defaults,
-                  const Titles& titles);
+    // Start-up, in this order, once the settings hold what was loaded.
+    // The lists of the catalogue and the defaults, and the channel frame with no channel.
+    void InitItem();
     // The section "Setting" up to the model, which is selected without a question.
-    void loadSettings(const UserSettings& settings);
+    void loadSettings(const UserSettings& loaded);
     void InitInterFace();
     void finishStartUp();
 
-    // Stores the section "Setting" after a saved setting changed.
-    void saveSettings() { settingsStore_.saveSettings(); }
-    // Status panel 3: the file-name prefix and the current file, or nothing without one.
-    void showFilePath();
-
-    ProgrammingDocument& document() { return document_; }
-    const ProgrammingDocument& document() const { return document_; }
     ChannelEditor& editor() { return *editor_; }
     ChannelGridWidget& channelGrid() { return *grid_; }
-    Messenger& messages() { return messages_; }
-    const Messenger& messages() const { return messages_; }
-    WindowSettings& settings() { return settings_; }
-    const WindowSettings& settings() const { return settings_; }
     CommandBars& commandBars() { return *bars_; }
     StatusPanels& status() { return bars_->status(); }
-    DialogRunner& dialogRunner() { return *dialogRunner_; }
-    SettingsStore& settingsStore() { return settingsStore_; }
     QMenu& gridMenu() { return *mnuDelAllData; }
 
   signals:
@@ -98,12 +81,13 @@ class frmMain : public QMainWindow {
     void retextHiddenLists();
     void showTitle();
     void showChannels();
+    // Status panel 3: the file-name prefix and the current file, or nothing without one.
+    void showFilePath();
 
-    WindowSettings settings_;
-    Messenger messages_;
-    ProgrammingDocument document_;
-    SettingsStoreSlot settingsStore_;
-    std::unique_ptr<DialogRunner> dialogRunner_;
+    ProgrammingDocument& document_;
+    const WindowSettings& settings_;
+    Messenger& messages_;
+    SettingsStore& store_;
     std::unique_ptr<CommandBars> bars_;
     std::unique_ptr<ChannelEditor> editor_;
     std::unique_ptr<ProgrammingLists> lists_;

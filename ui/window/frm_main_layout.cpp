@@ -1,7 +1,8 @@
 #include "ui/editor/channel_editor.h"
 #include "ui/grid/channel_grid_widget.h"
+#include "ui/kit/fonts.h"
 #include "ui/lists/programming_lists.h"
-#include "ui/window/fonts.h"
+#include "ui/seams/settings_store.h"
 #include "ui/window/frm_main.h"
 
 #include <QCheckBox>
@@ -90,7 +91,7 @@ void frmMain::buildLayout() {
             &ChannelGridWidget::setCurrentRow);
     editor_ = std::make_unique<ChannelEditor>(editor, document_, settings_, messages_);
     lists_ = std::make_unique<ProgrammingLists>(lists, document_, settings_, messages_, *editor_,
-                                                [this] { saveSettings(); });
+                                                [this] { store_.saveSettings(); });
 }
 
 QWidget* frmMain::buildModelFrame(ProgrammingListControls& lists) {

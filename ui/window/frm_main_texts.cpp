@@ -1,10 +1,10 @@
 #include "ui/editor/channel_editor.h"
 #include "ui/grid/channel_grid_widget.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/widget_helpers.h"
 #include "ui/lists/programming_lists.h"
-#include "ui/window/fonts.h"
 #include "ui/window/frm_main.h"
 #include "ui/window/qt_translation.h"
-#include "ui/window/widget_helpers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -213,8 +213,7 @@ void frmMain::InitInterFace() {
     lists_->retextLists();
     editor_->retextLists();
     retextHiddenLists();
-    if (!document_.filePath().isEmpty())
-        showFilePath();
+    showFilePath();
     status().setNotice(messages_.text(TextId::gstrReady));
     showChannels();
     emit textsApplied();

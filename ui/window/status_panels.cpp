@@ -3,7 +3,7 @@
 #include "config/qt_text.h"
 #include "core/interface_texts.h"
 #include "ui/document/programming_document.h"
-#include "ui/window/messenger.h"
+#include "ui/kit/messenger.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/interface_texts.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/prompter.h"
-#include "ui/window/window_settings.h"
 
 #include <QString>
 #include <memory>
@@ -15,7 +15,6 @@ class Messenger {
   public:
     Messenger(const WindowSettings& settings, std::unique_ptr<Prompter> prompter);
 
-    void setPrompter(std::unique_ptr<Prompter> prompter);
     // The interface texts were applied: from now on the texts follow the language of the
     // settings.
     void textsApplied() { textsApplied_ = true; }

@@ -1,4 +1,4 @@
-#include "ui/window/messenger.h"
+#include "ui/kit/messenger.h"
 
 #include "config/qt_text.h"
 
@@ -8,10 +8,6 @@ namespace norvel {
 
 Messenger::Messenger(const WindowSettings& settings, std::unique_ptr<Prompter> prompter)
     : settings_(settings), prompter_(std::move(prompter)) {}
-
-void Messenger::setPrompter(std::unique_ptr<Prompter> prompter) {
-    prompter_ = std::move(prompter);
-}
 
 QString Messenger::text(TextId id) const {
     const int language = textLanguage();

@@ -1,4 +1,4 @@
-#include "ui/window/widget_helpers.h"
+#include "ui/kit/widget_helpers.h"
 
 #include "core/function_settings.h"
 #include "core/number_text.h"

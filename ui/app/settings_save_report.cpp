@@ -1,6 +1,6 @@
-#include "ui/window/settings_save_report.h"
+#include "ui/app/settings_save_report.h"
 
-#include "ui/window/messenger.h"
+#include "ui/kit/messenger.h"
 
 #include <QDir>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "config/private_profile.h"
-
 #include <QObject>
 #include <functional>
 
@@ -10,9 +8,8 @@ class QWidget;
 
 namespace norvel {
 
-struct WindowSettings;
 class Messenger;
-class SettingsSaveReport;
+class SettingsFileStore;
 class UnsavedWork;
 
 // Leaving the program: File > Exit, the toolbar's Exit, and any other close of the main
@@ -25,9 +22,8 @@ class ShutDown : public QObject {
   public:
     // `endProgram` ends the program at once, without closing the window first.
     // Asks before `window` closes.
-    ShutDown(QWidget& window, Messenger& messages, const WindowSettings& settings,
-             const UnsavedWork& unsaved, QString programFolder, SettingsSaveReport& settingsReport,
-             std::function<void()> endProgram);
+    ShutDown(QWidget& window, Messenger& messages, const UnsavedWork& unsaved,
+             SettingsFileStore& store, QString programFolder, std::function<void()> endProgram);
 
     void mnuExit_Click();
 
@@ -40,11 +36,9 @@ class ShutDown : public QObject {
 
     QWidget& window_;
     Messenger& messages_;
-    const WindowSettings& settings_;
     const UnsavedWork& unsaved_;
+    SettingsFileStore& store_;
     QString programFolder_;
-    PrivateProfile configFile_;
-    SettingsSaveReport& settingsReport_;
     std::function<void()> endProgram_;
 };
 

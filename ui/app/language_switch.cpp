@@ -1,8 +1,8 @@
-#include "ui/window/language_switch.h"
+#include "ui/app/language_switch.h"
 
+#include "ui/kit/window_settings.h"
 #include "ui/seams/settings_store.h"
 #include "ui/window/command_bars.h"
-#include "ui/window/window_settings.h"
 
 namespace norvel {
 

@@ -1,4 +1,4 @@
-#include "ui/window/fonts.h"
+#include "ui/kit/fonts.h"
 
 #include "core/interface_texts.h"
 

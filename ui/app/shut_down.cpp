@@ -1,12 +1,9 @@
-#include "ui/window/shut_down.h"
+#include "ui/app/shut_down.h"
 
 #include "config/backups.h"
-#include "config/program_folder.h"
-#include "config/user_settings_save.h"
+#include "ui/app/settings_file_store.h"
 #include "ui/document/unsaved_work.h"
-#include "ui/window/messenger.h"
-#include "ui/window/settings_save_report.h"
-#include "ui/window/window_settings.h"
+#include "ui/kit/messenger.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -16,13 +13,11 @@
 
 namespace norvel {
 
-ShutDown::ShutDown(QWidget& window, Messenger& messages, const WindowSettings& settings,
-                   const UnsavedWork& unsaved, QString programFolder,
-                   SettingsSaveReport& settingsReport, std::function<void()> endProgram)
-    : window_(window), messages_(messages), settings_(settings), unsaved_(unsaved),
-      programFolder_(std::move(programFolder)),
-      configFile_(programPath(programFolder_, gstrConfigFile)), settingsReport_(settingsReport),
-      endProgram_(std::move(endProgram)) {
+ShutDown::ShutDown(QWidget& window, Messenger& messages, const UnsavedWork& unsaved,
+                   SettingsFileStore& store, QString programFolder,
+                   std::function<void()> endProgram)
+    : window_(window), messages_(messages), unsaved_(unsaved), store_(store),
+      programFolder_(std::move(programFolder)), endProgram_(std::move(endProgram)) {
     window_.installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &ShutDown::commitData);
 }
@@ -36,8 +31,7 @@ void ShutDown::mnuExit_Click() {
 bool ShutDown::confirmExit() {
     if (!messages_.ask(TextId::gstrMsgExit, PromptIcon::Question))
         return false;
-    settingsReport_.saved(writeExitSettings(
-        configFile_, programPath(programFolder_, gstrTempDataFile), settings_.freEqual));
+    store_.saveExitSettings();
     if (unsaved_.keepBackupIfChanged(programFolder_))
         return true;
     const QString folder = QDir::toNativeSeparators(backupsFolder(programFolder_));

@@ -2,6 +2,8 @@
 
 #include "link/port_lister.h"
 #include "link/serial_line.h"
+#include "ui/app/settings_file_store.h"
+#include "ui/app/shut_down.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/exchange_commands.h"
 #include "ui/commands/print_commands.h"
@@ -10,12 +12,16 @@
 #include "ui/commands/window_file_commands.h"
 #include "ui/commands/window_radio_commands.h"
 #include "ui/commands/write_several_command.h"
+#include "ui/document/programming_document.h"
 #include "ui/document/programming_loader.h"
 #include "ui/document/unsaved_work.h"
+#include "ui/kit/messenger.h"
+#include "ui/kit/window_settings.h"
 #include "ui/seams/desktop_opener.h"
+#include "ui/seams/dialog_runner.h"
 #include "ui/seams/file_chooser.h"
-#include "ui/window/settings_save_report.h"
-#include "ui/window/shut_down.h"
+#include "ui/seams/prompter.h"
+#include "ui/window/frm_main.h"
 
 #include <QString>
 #include <functional>
@@ -24,42 +30,52 @@
 
 namespace norvel {
 
-class frmMain;
-
-// What the shell reaches the world through; tests put scripted ones in.
-struct ShellSeams {
+// What the application reaches the world through; tests put scripted ones in. A chooser or
+// prompter left empty is Qt's own, over the main window.
+struct ApplicationSeams {
     std::unique_ptr<FileChooser> chooser;
     std::unique_ptr<SerialLine> line;
     std::unique_ptr<DesktopOpener> opener;
     std::function<void()> endProgram; // ends the program at once
     std::unique_ptr<PortLister> ports = std::make_unique<SystemPortLister>();
+    std::unique_ptr<Prompter> prompter;
+    std::unique_ptr<DialogRunner> dialogs = std::make_unique<ModalDialogRunner>();
 };
 
-// Everything around the channel editor: the settings file behind the window, the
-// commands of the menus and the toolbar, start-up and shut-down.
-class MainShell {
+// The program around its main window: it builds and owns the programming document, the
+// settings and their store, the messages, the radio link and the command groups, and hands
+// the window what it shows. Start-up and shut-down run from here.
+class Application {
   public:
     // Runs from `programFolder`, or from the per-user folder when "Data" and "Setting"
     // cannot be made there.
-    MainShell(frmMain& window, const QString& programFolder, ShellSeams seams);
+    Application(const QString& programFolder, ApplicationSeams seams);
 
     void startUp(std::optional<int> language = {});
 
+    frmMain& window() { return window_; }
+    ProgrammingDocument& document() { return document_; }
+    WindowSettings& settings() { return settings_; }
+    Messenger& messages() { return messages_; }
+    SettingsFileStore& settingsStore() { return store_; }
     const QString& programFolder() const { return programFolder_; }
-    QString configFilePath() const;
-    SettingsSaveReport& settingsReport() { return settingsReport_; }
     WindowFileCommands& fileCommands() { return files_; }
     WindowRadioCommands& radioCommands() { return radio_; }
 
   private:
     void connectCommands();
+    void connectHistorySaves();
     void mnuAboutSoft_Click();
     void mnuCheckModel_Click();
 
-    frmMain& window_;
     QString programFolder_;
-    ShellSeams seams_;
-    SettingsSaveReport settingsReport_;
+    ApplicationSeams seams_;
+    WindowSettings settings_;
+    Messenger messages_;
+    ProgrammingDocument document_;
+    SettingsFileStore store_;
+    frmMain window_;
+    std::unique_ptr<FileChooser> chooser_;
     UnsavedWork unsaved_;
     ProgrammingLoader loader_;
     ProgrammingComparison comparison_;
