@@ -1,22 +1,20 @@
 #include "config/model_check_setting.h"
 
-#include "config/value_conversions.h"
+#include "config/switch_setting.h"
 
 namespace norvel {
 namespace {
 
-const QString kSection = QStringLiteral("Setting");
 const QString kKey = QStringLiteral("CheckModel");
 
 } // namespace
 
 bool loadModelCheckSetting(const PrivateProfile& configFile) {
-    return toBoolean(configFile.read(kSection, kKey, QStringLiteral("False"), 5)).value_or(false);
+    return loadSwitchSetting(configFile, kKey);
 }
 
 bool saveModelCheckSetting(const PrivateProfile& configFile, bool checkModel) {
-    return configFile.write(kSection, kKey,
-                            checkModel ? QStringLiteral("True") : QStringLiteral("False"));
+    return saveSwitchSetting(configFile, kKey, checkModel);
 }
 
 } // namespace norvel

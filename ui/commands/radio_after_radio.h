@@ -2,28 +2,15 @@
 
 #include "core/interface_texts.h"
 #include "core/radio_image.h"
-#include "link/link_failure.h"
-#include "link/session_observer.h"
+#include "link/radio_procedure.h"
 #include "link/stoppable_line.h"
+#include "ui/commands/radio_row.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <optional>
 
 namespace norvel {
-
-class TracedLine;
-
-// The line of one radio in the list of a run.
-struct RadioRow {
-    int number = 0;
-    QDateTime finished; // local time
-    bool programmed = false;
-    QString outcome;         // in the language of the run
-    QString firstDifference; // "0x12C" when the verify found a byte that reads back otherwise
-};
 
 // What starts the next radio once one is done.
 enum class NextRadio {
@@ -46,13 +33,13 @@ struct SeveralRadiosJob {
 // thread over the window's line, taking the user interface's events between polls, so the
 // user can stop at any time; waits between radios run on a timer. Each session leaves a
 // trace, and each write is noted as a write to the port for the note of cut writes.
-class RadioAfterRadio : public QObject, private SessionObserver {
+class RadioAfterRadio : public QObject, private RadioObserver {
     Q_OBJECT
 
   public:
     enum class Step { Idle, Writing, Verifying, AwaitingNext, AwaitingRadio, AwaitingGone };
 
-    explicit RadioAfterRadio(TracedLine& line, QObject* parent = nullptr);
+    explicit RadioAfterRadio(SerialLine& line, QObject* parent = nullptr);
 
     // The first radio is written at once (OnRequest) or once it answers (WhenAnswering).
     void start(const SeveralRadiosJob& job);
@@ -71,20 +58,15 @@ class RadioAfterRadio : public QObject, private SessionObserver {
   private:
     void programNext();
     RadioRow programRadio();
-    std::optional<QString> refusalBeforeWrite();
-    void verify(const RadioImage& written, RadioRow& row);
     void probe();
     void afterRadio();
     void finish();
     void setStep(Step step);
-    QString failureText(const std::optional<LinkFailure>& failure) const;
-    QString text(TextId id) const;
-    void keepTrace(const QString& activity, const QString& outcome) const;
     bool carryOn();
 
+    void stepStarting(RadioStep step) override;
     void progress(int framed, int total) override { emit progressed(framed, total); }
 
-    TracedLine& traced_;
     StoppableLine line_;
     SeveralRadiosJob job_;
     Step step_ = Step::Idle;

@@ -35,7 +35,7 @@ template <typename Widget> Widget* named(const char* name, QWidget* parent) {
 
 } // namespace
 
-frmWriteSeveral::frmWriteSeveral(const SeveralRadiosJob& job, TracedLine& line, Messenger& messages,
+frmWriteSeveral::frmWriteSeveral(const SeveralRadiosJob& job, SerialLine& line, Messenger& messages,
                                  FileChooser& chooser, std::uint32_t colorFull, QWidget* parent)
     : QDialog(parent), job_(job), messages_(messages), chooser_(chooser), runner_(line) {
     setObjectName(QStringLiteral("frmWriteSeveral"));

@@ -17,7 +17,7 @@ namespace norvel {
 
 class FileChooser;
 class Messenger;
-class TracedLine;
+class SerialLine;
 
 // Writes the window's programming to radio after radio on the session port and lists each
 // one with its outcome. The list can be copied and saved as CSV. Escape and Close work
@@ -28,7 +28,7 @@ class frmWriteSeveral : public QDialog {
   public:
     // `job` names the programming, the port and the language; the dialog sets how radios
     // are verified and started.
-    frmWriteSeveral(const SeveralRadiosJob& job, TracedLine& line, Messenger& messages,
+    frmWriteSeveral(const SeveralRadiosJob& job, SerialLine& line, Messenger& messages,
                     FileChooser& chooser, std::uint32_t colorFull, QWidget* parent = nullptr);
 
     // The list as CSV: a heading, then a line per radio.

@@ -2,6 +2,7 @@
 
 #include "config/model_check_setting.h"
 #include "config/program_folder.h"
+#include "config/switch_setting.h"
 #include "ui/commands/help_topic.h"
 #include "ui/dialogs/frm_about_soft.h"
 #include "ui/window/frm_main.h"
@@ -55,6 +56,11 @@ void MainShell::startUp(std::optional<int> language) {
     window_.commandBars()
         .action(Command::CheckModel)
         ->setChecked(window_.settings().checkModelBeforeWrite);
+    window_.settings().verifyAfterWrite =
+        loadSwitchSetting(PrivateProfile(configFilePath()), kVerifyWriteKey);
+    window_.commandBars()
+        .action(Command::VerifyWrite)
+        ->setChecked(window_.settings().verifyAfterWrite);
     unsaved_.markKept();
     settingsReport_.startUpDone();
 }
@@ -74,6 +80,7 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
     bars.onCommand(Command::CheckModel, context, [this] { mnuCheckModel_Click(); });
+    bars.onCommand(Command::VerifyWrite, context, [this] { mnuVerifyWrite_Click(); });
     bars.onCommand(Command::Import, context, [this] { exchange_.mnuImport_Click(); });
     bars.onCommand(Command::Export, context, [this] { exchange_.mnuExport_Click(); });
     bars.onCommand(Command::CompareFile, context, [this] { exchange_.mnuCompareFile_Click(); });
@@ -103,6 +110,13 @@ void MainShell::mnuCheckModel_Click() {
     const bool checkModel = window_.commandBars().action(Command::CheckModel)->isChecked();
     window_.settings().checkModelBeforeWrite = checkModel;
     settingsReport_.saved(saveModelCheckSetting(PrivateProfile(configFilePath()), checkModel));
+}
+
+void MainShell::mnuVerifyWrite_Click() {
+    const bool verify = window_.commandBars().action(Command::VerifyWrite)->isChecked();
+    window_.settings().verifyAfterWrite = verify;
+    settingsReport_.saved(
+        saveSwitchSetting(PrivateProfile(configFilePath()), kVerifyWriteKey, verify));
 }
 
 void MainShell::mnuAboutSoft_Click() {

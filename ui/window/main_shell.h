@@ -55,6 +55,7 @@ class MainShell {
     void connectCommands();
     void mnuAboutSoft_Click();
     void mnuCheckModel_Click();
+    void mnuVerifyWrite_Click();
 
     frmMain& window_;
     QString programFolder_;
