@@ -37,9 +37,11 @@ QString failedStepText(const RadioOutcome& outcome, bool stopped, int language) 
 
 } // namespace
 
-RadioRow radioRow(const RadioOutcome& outcome, bool stopped, const RadioPlan& plan) {
+RadioRow radioRow(int number, const RadioOutcome& outcome, const RadioPlan& plan) {
     const int language = plan.language;
+    const bool stopped = outcome.failure && outcome.failure->cause == FailureCause::Stopped;
     RadioRow row;
+    row.number = number;
     row.finished = QDateTime::currentDateTime();
     switch (outcome.end) {
     case RadioEnd::Done:

@@ -17,8 +17,7 @@ struct RadioRow {
     QString firstDifference; // "0x12C" when the verify found a byte that reads back otherwise
 };
 
-// How the list words a radio's outcome. Nobody is at hand to ask about another model, so it
-// is left as it is; `stopped`: the user stopped the run while this radio was under way.
-RadioRow radioRow(const RadioOutcome& outcome, bool stopped, const RadioPlan& plan);
+// How the list words the outcome of radio `number`, finished now.
+RadioRow radioRow(int number, const RadioOutcome& outcome, const RadioPlan& plan);
 
 } // namespace norvel

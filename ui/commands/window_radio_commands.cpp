@@ -47,12 +47,18 @@ WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSe
                                          QString programFolder)
     : document_(document), settings_(settings), messages_(messages), store_(store), status_(status),
       dialogs_(dialogs), dialogParent_(dialogParent), loader_(loader), comparison_(comparison),
-      lines_(line), ports_(ports), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+      lines_(line),
+      signals_([this](const ModelMismatch& mismatch) { return writeOtherModel(mismatch); }),
+      ports_(ports), unsaved_(unsaved), programFolder_(std::move(programFolder)),
       configFile_(programPath(programFolder_, gstrConfigFile)), cutWrites_(programFolder_),
       answered_(programFolder_) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
     connect(&tmrCommunEnd, &QTimer::timeout, this, &WindowRadioCommands::tmrCommunEnd_Timer);
+    connect(&signals_, &SessionSignals::stepStarted, this, &WindowRadioCommands::stepStarting);
+    connect(&signals_, &SessionSignals::handshakeStarted, this,
+            &WindowRadioCommands::handshakeStarting);
+    connect(&signals_, &SessionSignals::progressed, this, &WindowRadioCommands::PercentShow);
 }
 
 PortMap WindowRadioCommands::portMap() const {
@@ -124,7 +130,8 @@ void WindowRadioCommands::keepPortMapping(const PortMapping& mapping) {
 // The radio test writes nothing to the radio or the settings; only where a radio answered
 // is noted.
 ProbeResult WindowRadioCommands::testRadio(const QString& device) {
-    const ProbeResult result = probeRadio(lines_, device);
+    ProbeResult result;
+    worker_.run([this, &device, &result] { result = probeRadio(lines_, device); });
     if (result.radioAnswered())
         noteAnswered(device);
     return result;
@@ -164,7 +171,6 @@ void WindowRadioCommands::cmdRW_Click() {
         WriteFre();
 }
 
-// What every session of the window is given; the virtual radio's port is never noted.
 RadioPlan WindowRadioCommands::sessionPlan() const {
     RadioPlan plan;
     plan.device = portMap().device(sessionPort());
@@ -180,8 +186,22 @@ void WindowRadioCommands::WriteFre() {
     RadioPlan plan = sessionPlan();
     plan.checkModel = settings_.checkModelBeforeWrite;
     plan.verify = settings_.verifyAfterWrite;
-    RadioProcedure procedure(lines_, *this);
-    afterWrite(procedure.write(plan));
+    afterWrite(runProcedure([&plan](RadioProcedure& procedure) { return procedure.write(plan); }));
+}
+
+// The dialog stays open and cannot be closed while the session runs.
+RadioOutcome
+WindowRadioCommands::runProcedure(const std::function<RadioOutcome(RadioProcedure&)>& steps) {
+    RadioOutcome outcome;
+    if (frmCommun_)
+        frmCommun_->setSessionRunning(true);
+    worker_.run([this, &steps, &outcome] {
+        RadioProcedure procedure(lines_, signals_);
+        outcome = steps(procedure);
+    });
+    if (frmCommun_)
+        frmCommun_->setSessionRunning(false);
+    return outcome;
 }
 
 // With the model check the radio is read and kept first, and nothing is written when that
@@ -231,8 +251,9 @@ void WindowRadioCommands::afterFailedSession(const RadioOutcome& outcome) {
 }
 
 void WindowRadioCommands::ReadFre() {
-    RadioProcedure procedure(lines_, *this);
-    const RadioOutcome outcome = procedure.read(sessionPlan());
+    const RadioPlan plan = sessionPlan();
+    const RadioOutcome outcome =
+        runProcedure([&plan](RadioProcedure& procedure) { return procedure.read(plan); });
     if (outcome.end != RadioEnd::Done)
         afterFailedSession(outcome);
     else if (comparing_)

@@ -8,10 +8,13 @@
 #include "link/port_map.h"
 #include "link/radio_probe.h"
 #include "link/radio_procedure.h"
+#include "link/radio_worker.h"
+#include "link/session_signals.h"
 #include "link/switched_line.h"
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -34,8 +37,9 @@ struct WindowSettings;
 
 // Read, Write and the port command: the communication and port dialogs, the sessions,
 // and what the window shows of them. Every session leaves a trace in the Logs folder and
-// every read a backup in the Backups folder of the program folder.
-class WindowRadioCommands : public QObject, private RadioObserver {
+// every read a backup in the Backups folder of the program folder. Sessions run on a radio
+// worker that owns the line while they last; the window takes its events meanwhile.
+class WindowRadioCommands : public QObject {
     Q_OBJECT
 
   public:
@@ -64,15 +68,18 @@ class WindowRadioCommands : public QObject, private RadioObserver {
     int sessionPort() const;
     // Each port number with its device, the virtual radio's included.
     PortMap portMap() const;
-    // The line every session of the window runs on.
+    // The line every session of the window runs on, and the worker it is used on.
     SerialLine& sessionLine() { return lines_; }
+    RadioWorker& sessionWorker() { return worker_; }
+    // What every session of the window is given; the virtual radio's port is never noted.
+    RadioPlan sessionPlan() const;
 
   private:
     void showCommunicationDialog(bool readFre);
     void cmdRW_Click();
     void WriteFre();
     void ReadFre();
-    RadioPlan sessionPlan() const;
+    RadioOutcome runProcedure(const std::function<RadioOutcome(RadioProcedure&)>& steps);
     void afterWrite(const RadioOutcome& outcome);
     void afterFailedSession(const RadioOutcome& outcome);
     void afterRead(const RadioOutcome& outcome);
@@ -91,10 +98,9 @@ class WindowRadioCommands : public QObject, private RadioObserver {
     void noteAnswered(const QString& device);
     void startEndTimer();
 
-    void stepStarting(RadioStep step) override;
-    bool writeOtherModel(const ModelMismatch& mismatch) override;
-    void handshakeStarting() override;
-    void progress(int framed, int total) override { PercentShow(framed, total); }
+    void stepStarting(RadioStep step);
+    bool writeOtherModel(const ModelMismatch& mismatch);
+    void handshakeStarting();
     void PercentShow(int framed, int total);
 
     ProgrammingDocument& document_;
@@ -107,6 +113,8 @@ class WindowRadioCommands : public QObject, private RadioObserver {
     ProgrammingLoader& loader_;
     ProgrammingComparison& comparison_;
     SwitchedLine lines_;
+    RadioWorker worker_; // after the line, which it uses until it ends
+    SessionSignals signals_;
     const PortLister& ports_;
     UnsavedWork& unsaved_;
     QString programFolder_;

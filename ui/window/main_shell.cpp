@@ -37,8 +37,8 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
              &window, *seams_.chooser, programFolder_),
       supportReport_(window.document(), window.settings(), window.messages(), *seams_.chooser,
                      radio_, programFolder_),
-      writeSeveral_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
-                    &window, *seams_.chooser, radio_, programFolder_) {
+      writeSeveral_(window.settings(), window.messages(), window.dialogRunner(), &window,
+                    *seams_.chooser, radio_, programFolder_) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(
         window_.settings(), window_.document(), configFilePath(), settingsReport_));
     QObject::connect(&window_, &frmMain::textsApplied, &edit_, &EditCommands::retextHistory);
