@@ -23,6 +23,8 @@ int exitCodeOf(const LinkFailure& failure) {
         return kExitNotARadio;
     case FailureCause::RadioStopped:
         return kExitRadioStopped;
+    case FailureCause::Stopped:
+        return kExitFailure;
     case FailureCause::LineFailed:
         break;
     }

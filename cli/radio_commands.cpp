@@ -2,9 +2,10 @@
 #include "cli/commands.h"
 #include "cli/decoding.h"
 #include "cli/exit_codes.h"
-#include "cli/radio_link.h"
+#include "cli/radio_job.h"
 #include "cli/write_runs.h"
-#include "link/trace_file.h"
+#include "config/backups.h"
+#include "link/system_serial_line.h"
 
 #include <algorithm>
 
@@ -82,13 +83,14 @@ int runWrite(const QStringList& args) {
         return fail(error);
     }
     const CommandLine& line = command->line;
-    const WritePlan plan{*programming,
-                         command->settings.catalogue,
-                         line.flag(kBackupOption.name),
-                         line.flag(kVerifyOption.name),
-                         line.flag(kCheckModelOption.name),
-                         line.flag(kForceOption.name),
-                         programFolder()};
+    WritePlan plan;
+    plan.radio.programming = *programming;
+    plan.radio.catalogue = command->settings.catalogue;
+    plan.radio.programFolder = programFolder();
+    plan.radio.backUpFirst = line.flag(kBackupOption.name);
+    plan.radio.verify = line.flag(kVerifyOption.name);
+    plan.radio.checkModel = line.flag(kCheckModelOption.name);
+    plan.force = line.flag(kForceOption.name);
     if (line.flag(kRepeatWaitOption.name)) {
         // Probing a port that is not set would wait for ever.
         for (const PortTarget& port : command->ports) {
@@ -116,20 +118,25 @@ int runRead(const QStringList& args) {
         return fail(QStringLiteral("missing -o FILE.dat"), kExitUsage);
     }
     SessionReporter reporter(QStringLiteral("Reading"));
-    const QString folder = programFolder();
-    RadioLink link(reporter, folder);
-    const SessionOutcome outcome =
-        link.read(command->ports.first().device, startProgramming(command->settings),
-                  command->settings.catalogue);
-    link.keepTrace(QStringLiteral("read"), outcome);
-    if (outcome != SessionOutcome::Success) {
-        return link.failure() ? exitCodeOf(*link.failure()) : kExitFailure;
+    RadioPlan plan;
+    plan.device = command->ports.first().device;
+    plan.programming = startProgramming(command->settings);
+    plan.catalogue = command->settings.catalogue;
+    plan.programFolder = programFolder();
+    SystemSerialLine serialLine;
+    const RadioOutcome outcome = RadioProcedure(serialLine, reporter).read(plan);
+    tellUnkeptFiles(outcome, plan.programFolder, reporter);
+    if (outcome.end != RadioEnd::Done) {
+        return outcome.failure ? exitCodeOf(*outcome.failure) : kExitFailure;
     }
-    // Told when it fails; what was read still goes to the output file.
-    (void)keepBackupOrTell(link.image(), BackupKind::Read, folder, reporter);
+    // What was read still goes to the output file.
+    if (outcome.backupPath.isEmpty()) {
+        reporter.report(
+            QStringLiteral("cannot keep a backup in %1").arg(backupsFolder(plan.programFolder)));
+    }
     const auto image = command->line.flag(kRawOption.name)
-                           ? std::optional(behindBlankHeader(link.image()))
-                           : reencoded(link.image(), command->settings);
+                           ? std::optional(behindBlankHeader(outcome.image))
+                           : reencoded(outcome.image, command->settings);
     return image ? writeImageFile(*image, *output) : kExitFailure;
 }
 

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "cli/session_reporter.h"
-#include "core/radio_image.h"
+#include "link/radio_procedure.h"
 
 #include <QString>
 
 namespace norvel::cli {
 
-// What is done to each radio a write reaches.
+// What is done to each radio a write reaches; the device is each port's.
 struct WritePlan {
-    Programming programming;
-    Catalogue catalogue;
-    bool backup = false;     // first read the radio and keep its content; no write if that fails
-    bool verify = false;     // read back what was written and compare every byte
-    bool checkModel = false; // back up first, and refuse a radio of another model
-    bool force = false;      // write a radio of another model all the same
-    QString programFolder;   // where Backups, Logs and the note of cut writes are
+    RadioPlan radio;
+    bool force = false; // a radio of another model is written all the same
 };
 
 struct RadioResult {
@@ -27,8 +22,14 @@ struct RadioResult {
 };
 
 // Programs the radio on `device` through a line of its own, so that it may run on any
-// thread. Why it failed goes to `reporter`. A write cut after the radio took part of it is
-// noted for the port; a write that succeeds clears that note.
+// thread. Why it failed goes to `reporter`.
 RadioResult programRadio(const QString& device, const WritePlan& plan, SessionReporter& reporter);
+// The same over `line`, on the thread that uses it.
+RadioResult programRadio(SerialLine& line, const QString& device, const WritePlan& plan,
+                         SessionReporter& reporter);
+
+// What norvel-cli tells of files a procedure could not keep.
+void tellUnkeptFiles(const RadioOutcome& outcome, const QString& programFolder,
+                     SessionReporter& reporter);
 
 } // namespace norvel::cli

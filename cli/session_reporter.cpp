@@ -35,6 +35,31 @@ SessionReporter::SessionReporter(QString activity, MessageSink sink, bool showPr
     : activity_(std::move(activity)), sink_(sink ? std::move(sink) : warn),
       showProgress_(showProgress && isatty(fileno(stderr)) != 0) {}
 
+void SessionReporter::stepStarting(RadioStep step) {
+    switch (step) {
+    case RadioStep::Backup:
+        activity_ = QStringLiteral("Backing up");
+        break;
+    case RadioStep::Write:
+        activity_ = QStringLiteral("Writing");
+        break;
+    case RadioStep::Verify:
+        activity_ = QStringLiteral("Verifying");
+        break;
+    case RadioStep::Read:
+        activity_ = QStringLiteral("Reading");
+        break;
+    }
+}
+
+// A radio left alone is told with the command's outcome.
+bool SessionReporter::writeOtherModel(const ModelMismatch& mismatch) {
+    if (writesOtherModels_)
+        sink_(modelMismatchText(mismatch, kEnglish) +
+              QStringLiteral(" Written all the same (--force)."));
+    return writesOtherModels_;
+}
+
 // What happened and what to do; for a write cut after the radio took part of it, also what
 // the radio now holds.
 void SessionReporter::linkFailed(const LinkFailure& failure) {

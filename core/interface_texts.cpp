@@ -530,6 +530,13 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrMsgNotWrittenNoBackup, "无法在 %1 保存对讲机原有内容的备份，因此什么也没有写入。",
      "The radio's content could not be kept as a backup in %1, so nothing was written."},
     {TextId::gstrSeveralOtherModelNotWritten, "未写入。", "Not written."},
+    {TextId::gstrMnuVerifyWrite, "写入后读回校验(&V)", "&Verify by Reading Back After Writing"},
+    {TextId::gstrMsgWrittenUnverified, "对讲机已写入，但无法读回校验。",
+     "The radio was written, but it could not be read back to verify it."},
+    {TextId::gstrMsgVerifyMismatch,
+     "对讲机已写入，但读回的内容与写入的不同：地址 %1 读回 %2，写入的是 %3。使用前请重新写入。",
+     "The radio was written, but it does not read back as written: address %1 reads back %2 "
+     "where %3 was written. Write it again before use."},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

@@ -386,6 +386,10 @@ enum class TextId : int {
     gstrMsgNotWrittenUnread,
     gstrMsgNotWrittenNoBackup,
     gstrSeveralOtherModelNotWritten,
+    // the optional read-back after a write from the window
+    gstrMnuVerifyWrite,
+    gstrMsgWrittenUnverified,
+    gstrMsgVerifyMismatch,
     Count,
 };
 

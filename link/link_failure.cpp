@@ -52,6 +52,12 @@ QString failureSummary(const LinkFailure& failure) {
                                   : QStringLiteral("radio stopped at block %1 of %2")
                                         .arg(failure.block)
                                         .arg(failure.blockTotal);
+    case FailureCause::Stopped:
+        return failure.blocksAcknowledged == 0
+                   ? QStringLiteral("stopped by the user")
+                   : QStringLiteral("stopped by the user after block %1 of %2")
+                         .arg(failure.blocksAcknowledged)
+                         .arg(failure.blockTotal);
     case FailureCause::LineFailed:
         break;
     }

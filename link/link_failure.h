@@ -17,6 +17,7 @@ enum class FailureCause {
     NotARadio,    // something answered, but not as a radio does
     RadioStopped, // the radio answered, then fell silent in the middle of the session
     LineFailed,   // the device failed or went away while open
+    Stopped,      // the user stopped the session between two frames
 };
 
 struct LinkFailure {

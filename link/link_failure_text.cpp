@@ -25,6 +25,8 @@ TextId textOf(const LinkFailure& failure) {
     case FailureCause::RadioStopped:
         return failure.block == 0 ? TextId::gstrCauseStoppedInHandshake
                                   : TextId::gstrCauseStoppedAtBlock;
+    case FailureCause::Stopped:
+        return TextId::gstrSeveralStopped;
     case FailureCause::LineFailed:
         break;
     }
@@ -37,6 +39,7 @@ QString linkFailureText(const LinkFailure& failure, int language) {
     const QString message = qtText(textOf(failure), language);
     switch (failure.cause) {
     case FailureCause::PortNotSet:
+    case FailureCause::Stopped:
         return message;
     case FailureCause::RadioStopped:
         return failure.block == 0 ? message.arg(failure.device)

@@ -31,41 +31,42 @@ LineError openFailure(QSerialPort::SerialPortError error, const QString& device)
 bool QtSerialLine::open(const QString& device) {
     close();
     forgetError();
-    port_.setPortName(device);
+    port_ = std::make_unique<QSerialPort>(device);
     configureLine();
-    if (!port_.open(QIODevice::ReadWrite)) {
-        record(openFailure(port_.error(), device), port_.errorString());
+    if (!port_->open(QIODevice::ReadWrite)) {
+        record(openFailure(port_->error(), device), port_->errorString());
+        port_.reset();
         return false;
     }
     // A pseudo-terminal has no modem lines; failing to set them is harmless.
-    port_.setDataTerminalReady(true);
-    port_.setRequestToSend(true);
-    port_.clearError();
+    port_->setDataTerminalReady(true);
+    port_->setRequestToSend(true);
+    port_->clearError();
     return true;
 }
 
 void QtSerialLine::configureLine() {
-    port_.setBaudRate(QSerialPort::Baud9600);
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::OneStop);
-    port_.setFlowControl(QSerialPort::NoFlowControl);
+    port_->setBaudRate(QSerialPort::Baud9600);
+    port_->setDataBits(QSerialPort::Data8);
+    port_->setParity(QSerialPort::NoParity);
+    port_->setStopBits(QSerialPort::OneStop);
+    port_->setFlowControl(QSerialPort::NoFlowControl);
 }
 
 void QtSerialLine::close() {
-    if (!port_.isOpen()) {
+    if (!port_) {
         return;
     }
     // The last acknowledge of a read is queued just before the port closes.
-    if (port_.bytesToWrite() > 0) {
-        port_.waitForBytesWritten(kCloseDrainMs);
+    if (port_->isOpen() && port_->bytesToWrite() > 0) {
+        port_->waitForBytesWritten(kCloseDrainMs);
     }
-    port_.close();
+    port_.reset();
 }
 
 void QtSerialLine::discardTransmitQueue() {
     if (requireOpen()) {
-        port_.clear(QSerialPort::Output);
+        port_->clear(QSerialPort::Output);
         noteFailure();
     }
 }
@@ -74,25 +75,25 @@ void QtSerialLine::queueBytes(const QByteArray& bytes) {
     if (!requireOpen()) {
         return;
     }
-    port_.write(bytes);
+    port_->write(bytes);
     // Hands the bytes to the driver now rather than at the next event loop turn.
-    port_.flush();
+    port_->flush();
     noteFailure();
 }
 
 void QtSerialLine::discardReceiveQueue() {
     if (requireOpen()) {
-        port_.clear(QSerialPort::Input);
+        port_->clear(QSerialPort::Input);
         noteFailure();
     }
 }
 
 qsizetype QtSerialLine::waitingCount() {
-    return requireOpen() ? port_.bytesAvailable() : 0;
+    return requireOpen() ? port_->bytesAvailable() : 0;
 }
 
 QByteArray QtSerialLine::takeWaiting() {
-    return requireOpen() ? port_.readAll() : QByteArray();
+    return requireOpen() ? port_->readAll() : QByteArray();
 }
 
 // QSerialPort moves bytes only inside its waits. waitForReadyRead returns as soon as bytes
@@ -105,7 +106,7 @@ void QtSerialLine::pollOnce() {
     QElapsedTimer clock;
     clock.start();
     do {
-        if (port_.waitForReadyRead(1) || noteFailure()) {
+        if (port_->waitForReadyRead(1) || noteFailure()) {
             return;
         }
     } while (clock.nsecsElapsed() < kPollNanoseconds);
@@ -113,13 +114,13 @@ void QtSerialLine::pollOnce() {
 
 // Records an error the port raised in the last call; a wait's time-out is not one.
 bool QtSerialLine::noteFailure() {
-    const QSerialPort::SerialPortError error = port_.error();
+    const QSerialPort::SerialPortError error = port_->error();
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
-        port_.clearError();
+        port_->clearError();
         return false;
     }
-    record(LineError::Failed, port_.errorString());
-    port_.clearError();
+    record(LineError::Failed, port_->errorString());
+    port_->clearError();
     return true;
 }
 

@@ -4,14 +4,18 @@
 
 namespace norvel {
 
-RadioSession::RadioSession(SerialLine& line, SessionObserver& observer)
-    : line_(line), observer_(observer), protocol_(line, observer) {}
+RadioSession::RadioSession(SerialLine& line, SessionObserver& observer,
+                           const std::atomic<bool>* stop)
+    : line_(line), observer_(observer), protocol_(line, observer), stop_(stop) {}
 
 SessionOutcome RadioSession::WriteFre(const QString& device, const Programming& programming,
                                       const Catalogue& catalogue) {
     startTransfer(device, kWriteBlockCount, true);
     if (const SessionOutcome opened = OpenCom(device); opened != SessionOutcome::Success) {
         return opened;
+    }
+    if (stopRequested()) {
+        return failurePath();
     }
     protocol_.SolveLeadCode(programming, catalogue, Unencodable::Refuse);
     if (protocol_.failed()) {
@@ -26,6 +30,9 @@ SessionOutcome RadioSession::WriteFre(const QString& device, const Programming& 
 
 bool RadioSession::transferWriteBlocks() {
     for (int block = 0; block < kWriteBlockCount; ++block) {
+        if (stopRequested()) {
+            return false;
+        }
         transfer_.block = block + 1;
         protocol_.InitSendData(block, kWriteBlockCount);
         protocol_.transmitWriteFrame();
@@ -43,6 +50,9 @@ SessionOutcome RadioSession::ReadFre(const QString& device, const Programming& p
     if (const SessionOutcome opened = OpenCom(device); opened != SessionOutcome::Success) {
         return opened;
     }
+    if (stopRequested()) {
+        return failurePath();
+    }
     protocol_.SolveLeadCode(programming, catalogue, Unencodable::UseBlankImage);
     if (protocol_.failed()) {
         return endHandshake();
@@ -58,6 +68,9 @@ SessionOutcome RadioSession::ReadFre(const QString& device, const Programming& p
 
 bool RadioSession::transferReadBlocks() {
     for (int block = 0; block < kReadBlockCount; ++block) {
+        if (stopRequested()) {
+            return false;
+        }
         transfer_.block = block + 1;
         protocol_.SendRece06H();
         if (protocol_.failed()) {
@@ -76,6 +89,7 @@ bool RadioSession::transferReadBlocks() {
 
 void RadioSession::startTransfer(const QString& device, int blockTotal, bool writing) {
     failure_.reset();
+    stopped_ = false;
     transfer_ = LinkFailure{};
     transfer_.device = device;
     transfer_.blockTotal = blockTotal;
@@ -116,7 +130,7 @@ SessionOutcome RadioSession::succeed() {
 // The line's own words are taken before closing it, which starts it afresh.
 SessionOutcome RadioSession::failurePath() {
     LinkFailure failure = transfer_;
-    failure.cause = protocol_.failureCause();
+    failure.cause = stopped_ ? FailureCause::Stopped : protocol_.failureCause();
     if (failure.cause == FailureCause::LineFailed) {
         failure.systemText = line_.errorText();
     }
@@ -124,6 +138,12 @@ SessionOutcome RadioSession::failurePath() {
     tellFailure(failure);
     observer_.communicationFailed();
     return SessionOutcome::CommunicationFailed;
+}
+
+// Asked between frames only, so that the radio never sees a frame cut short.
+bool RadioSession::stopRequested() {
+    stopped_ = stop_ && stop_->load();
+    return stopped_;
 }
 
 void RadioSession::tellFailure(LinkFailure failure) {

@@ -6,6 +6,7 @@
 #include "link/session_observer.h"
 
 #include <QString>
+#include <atomic>
 #include <optional>
 
 namespace norvel {
@@ -14,10 +15,12 @@ class SerialLine;
 
 // The read and write sessions. Each opens the line on `device` (empty: the port is not
 // set), runs the whole conversation, closes the line in every case and only then reports
-// its outcome to the observer.
+// its outcome to the observer. Once `stop` is set, a session fails before its next frame,
+// as a radio that stopped there would leave it.
 class RadioSession {
   public:
-    RadioSession(SerialLine& line, SessionObserver& observer);
+    RadioSession(SerialLine& line, SessionObserver& observer,
+                 const std::atomic<bool>* stop = nullptr);
 
     // Writes the image encoded from `programming`; refuses to start when it cannot be
     // encoded.
@@ -42,12 +45,15 @@ class RadioSession {
     SessionOutcome succeed();
     SessionOutcome failurePath();
     void tellFailure(LinkFailure failure);
+    bool stopRequested();
 
     SerialLine& line_;
     SessionObserver& observer_;
     ProgrammingProtocol protocol_;
     std::optional<LinkFailure> failure_;
     LinkFailure transfer_; // where the session stands, for the failure it may end in
+    const std::atomic<bool>* stop_;
+    bool stopped_ = false;
 };
 
 } // namespace norvel

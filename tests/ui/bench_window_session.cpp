@@ -1,6 +1,7 @@
 // Not a test: times a write and a read from the window's communication dialog against
 // the same sessions run the way norvel-cli runs them, both through QSerialPort against
-// norvel-radio-sim at 9600 baud, and prints the ratio. Usage: bench_window_session [RUNS]
+// norvel-radio-sim at 9600 baud, and prints the ratio, with the ticks a 10 ms timer of the
+// window got during the window's sessions. Usage: bench_window_session [RUNS]
 #include "link/qt_serial_line.h"
 #include "link/radio_session.h"
 #include "sim_process.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -62,16 +64,27 @@ int main(int argc, char* argv[]) {
                 session.WriteFre(radio.devicePath(), programming, ui.settings().catalogue);
         });
     };
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     for (const bool read : {false, true}) {
         std::vector<double> window, cli;
-        for (int run = 0; run < runs; ++run) {
+        ticks = 0;
+        timer.start();
+        for (int run = 0; run < runs; ++run)
             window.push_back(seconds([&] { pressReadWrite(ui, read ? "Read" : "Write"); }));
+        timer.stop();
+        const int windowTicks = ticks;
+        for (int run = 0; run < runs; ++run)
             cli.push_back(cliSession(read));
-        }
-        std::printf(
-            "%-5s window %.3f s   norvel-cli session %.3f s   ratio %.3f   (median of %d)\n",
-            read ? "read" : "write", median(window), median(cli), median(window) / median(cli),
-            runs);
+        double windowTotal = 0;
+        for (const double time : window)
+            windowTotal += time;
+        std::printf("%-5s window %.3f s   norvel-cli session %.3f s   ratio %.3f   (median of "
+                    "%d)   10 ms ticks during the window's sessions %d of %d\n",
+                    read ? "read" : "write", median(window), median(cli),
+                    median(window) / median(cli), runs, windowTicks, int(windowTotal * 100));
     }
     return ui.prompts().shown.isEmpty() ? 0 : 1;
 }

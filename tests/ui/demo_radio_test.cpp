@@ -3,9 +3,11 @@
 #include "radio_steps.h"
 #include "ui/seams/demo_radio.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace norvel;
 using namespace norvel::test;
@@ -17,7 +19,32 @@ class DemoRadioTest : public QObject {
     void readBringsItsChannelsOnAFreeNumber();
     void writtenChannelsComeBack();
     void demoIsTheWindowsPortForThisRunOnly();
+    void windowPaintsAndTimersTickDuringARead();
 };
+
+namespace {
+
+// Counts the paint events of one window's widgets.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints() const { return paints_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == &window_)
+            ++paints_;
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    int paints_ = 0;
+};
+
+} // namespace
 
 void DemoRadioTest::readBringsItsChannelsOnAFreeNumber() {
     UiWindow ui;
@@ -67,6 +94,35 @@ void DemoRadioTest::demoIsTheWindowsPortForThisRunOnly() {
     QCOMPARE(ui.settings().comPort, 1);
     QVERIFY(ui.settingsSaves() >= 2);
     QVERIFY(ui.configText().contains(QStringLiteral("COM=1\n")));
+}
+
+// The session waits on the line in a worker: the window's own events go on meanwhile, so a
+// timer ticks and the window paints what each tick asks for.
+void DemoRadioTest::windowPaintsAndTimersTickDuringARead() {
+    UiWindow ui;
+    ui.shell().radioCommands().useVirtualRadio(kDemoRadioDevice, demoRadioLine(InitMatrixCode()));
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        ui.window().update();
+    });
+    const PaintCounter counter(ui.window());
+    QElapsedTimer clock;
+    SessionSeen seen;
+    ui.dialogs().steps = {[&](QDialog& dialog) {
+        timer.start();
+        clock.start();
+        pressReadWrite(seen)(dialog);
+        timer.stop();
+    }};
+    const int paintsBefore = counter.paints();
+    ui.trigger("Read");
+    QVERIFY(!seen.openAfter);
+    QVERIFY2(clock.elapsed() >= 2000, "a read at 9600 baud takes 2.4 s at least");
+    QVERIFY2(ticks >= clock.elapsed() / 10 / 4, qPrintable(QString::number(ticks)));
+    QVERIFY2(counter.paints() - paintsBefore >= 10, qPrintable(QString::number(counter.paints())));
 }
 
 QTEST_MAIN(DemoRadioTest)

@@ -15,11 +15,15 @@ const QString kOtherModel =
     QStringLiteral("The radio is a model with the code 255, the programming is for a NV-450.\n\n"
                    "The radio's content has been backed up. Write it all the same?");
 
-TestConfig checkingModel(const char* checkModel, SerialLine* line) {
+TestConfig withSwitch(const QString& key, const char* value, SerialLine* line) {
     return {.configText = testModelSection() +
-                          QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=1\nCheckModel=%1\n")
-                              .arg(QString::fromLatin1(checkModel)),
+                          QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=1\n%1=%2\n")
+                              .arg(key, QString::fromLatin1(value)),
             .line = line};
+}
+
+TestConfig checkingModel(const char* checkModel, SerialLine* line) {
+    return withSwitch(QStringLiteral("CheckModel"), checkModel, line);
 }
 
 int backupsKept(const UiWindow& ui) {
@@ -32,29 +36,46 @@ class ModelCheckTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void optionIsKeptOnlyWhenChanged_data();
     void optionIsKeptOnlyWhenChanged();
     void writeAsksBeforeWritingOverAnotherModel();
     void unreadableRadioIsNotWritten();
 };
 
+void ModelCheckTest::optionIsKeptOnlyWhenChanged_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("model check") << "mnuCheckModel"
+                                 << "CheckModel"
+                                 << "Check the Radio's &Model Before Writing";
+    QTest::newRow("read-back") << "mnuVerifyWrite"
+                               << "VerifyWrite"
+                               << "&Verify by Reading Back After Writing";
+}
+
 void ModelCheckTest::optionIsKeptOnlyWhenChanged() {
+    QFETCH(QString, item);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
     FakeRadio radio;
-    UiWindow ui(checkingModel("yes", &radio.line));
-    QAction* option = ui.window().findChild<QAction*>(QStringLiteral("mnuCheckModel"));
-    QCOMPARE(option->text(), QStringLiteral("Check the Radio's &Model Before Writing"));
+    UiWindow ui(withSwitch(key, "yes", &radio.line));
+    QAction* option = ui.window().findChild<QAction*>(item);
+    QCOMPARE(option->text(), text);
     QVERIFY(option->isCheckable());
     QVERIFY(!option->isChecked()); // only a Boolean turns it on
-    QVERIFY(!ui.configText().contains(QStringLiteral("CheckModel=False")));
+    QVERIFY(!ui.configText().contains(key + QStringLiteral("=False")));
 
-    ui.trigger("mnuCheckModel");
-    QVERIFY(ui.configText().contains(QStringLiteral("CheckModel=True")));
+    ui.trigger(qPrintable(item));
+    QVERIFY(ui.configText().contains(key + QStringLiteral("=True")));
     ui.restart();
-    QVERIFY(ui.window().findChild<QAction*>(QStringLiteral("mnuCheckModel"))->isChecked());
+    QVERIFY(ui.window().findChild<QAction*>(item)->isChecked());
 
-    // Off by default: a write goes straight to the radio.
+    // Off by default: a write goes straight to the radio, and is all there is.
     UiWindow unset({.line = &radio.line});
     QVERIFY(pressReadWrite(unset, "Write"));
     QCOMPARE(backupsKept(unset), 0);
+    QCOMPARE(QDir(unset.home() + QStringLiteral("/Logs")).entryList(QDir::Files).size(), 1);
 }
 
 void ModelCheckTest::writeAsksBeforeWritingOverAnotherModel() {

@@ -4,6 +4,7 @@
 // program started included.
 #include "config/gbk_text.h"
 #include "config/program_folder.h"
+#include "config/switch_setting.h"
 #include "ui/app/settings_file_store.h"
 #include "ui/document/programming_document.h"
 #include "ui/kit/messenger.h"
@@ -131,8 +132,7 @@ void SettingsFileStoreTest::eachWriteChangesItsOwnLinesOnly_data() {
             {QStringLiteral("FreEqual=0"), QStringLiteral("FreEqual=1")}};
     });
     QTest::newRow("the model check") << StoreWrite([](StoreParts& parts) {
-        parts.settings.checkModelBeforeWrite = true;
-        parts.store.saveModelCheck();
+        parts.store.saveSwitch(kCheckModelKey, true);
         return QList<LineChange>{
             {QStringLiteral("CheckModel=False"), QStringLiteral("CheckModel=True")}};
     });

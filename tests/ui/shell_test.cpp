@@ -72,7 +72,8 @@ void ShellTest::menusHoldTheirItemsInOrder() {
              QStringList({"mnuReadFre", "mnuWriteFre", "mnuWriteSeveral", "ProgramSeparatorCompare",
                           "mnuCompareRadio"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuSet"))),
-             QStringList({"mnuCommunicate", "mnuCheckModel", "ListSeparator5", "mnuLangSetting"}));
+             QStringList({"mnuCommunicate", "mnuCheckModel", "mnuVerifyWrite", "ListSeparator5",
+                          "mnuLangSetting"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuHelp"))),
              QStringList({"mnuHelpTopic", "mnuSupportReport", "ListSeparator02", "mnuAboutSoft"}));
 

@@ -83,6 +83,7 @@ class Bench {
             SeveralDialog several{dialog};
             steps(several);
             ran = true;
+            QTRY_VERIFY_WITH_TIMEOUT(several.idle(), kRadioMs);
             several.click("cmdClose");
         };
         ui.trigger("mnuWriteSeveral");
@@ -153,7 +154,7 @@ void WriteSeveralTest::tenRadiosInARow() {
         QCOMPARE(several.count("lblProgrammed"), QStringLiteral("Programmed: 10"));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 0"));
         several.click("cmdStop");
-        QVERIFY(several.idle());
+        QTRY_VERIFY_WITH_TIMEOUT(several.idle(), kRadioMs);
     });
     QCOMPARE(bench.logs(QStringLiteral("write")).size(), 10);
 }
@@ -168,7 +169,9 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
     bench.run([&](SeveralDialog& several) {
         bench.connect(good.get());
         several.click("cmdStart");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 1, kRadioMs);
         bench.connect(pulled.get());
+        QTRY_VERIFY_WITH_TIMEOUT(several.find<QPushButton>("cmdNextRadio")->isEnabled(), kRadioMs);
         several.click("cmdNextRadio");
         QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 2, kRadioMs);
         QVERIFY(bench.portNotedAsCut());
@@ -235,7 +238,7 @@ void WriteSeveralTest::verifyTellsTheFirstDifferingByte() {
 }
 
 // At the cable's own pace, so that the stop comes in the middle of the write. The click on
-// Stop is posted as a user's is, and reaches the dialog while the session runs.
+// Stop is posted as a user's is, and reaches the dialog while the session runs on.
 void WriteSeveralTest::stopCutsTheWriteAndTellsIt() {
     Bench bench;
     const auto radio = bench.radio();
@@ -253,10 +256,10 @@ void WriteSeveralTest::stopCutsTheWriteAndTellsIt() {
                                  0, stop, [stop] { QTest::mouseClick(stop, Qt::LeftButton); });
                          });
         several.click("cmdStart");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 1, kRadioMs);
+        QTRY_VERIFY_WITH_TIMEOUT(several.idle(), kRadioMs);
         QVERIFY(!closable);
         QVERIFY(several.dialog.isVisible());
-        QVERIFY(several.idle());
-        QCOMPARE(several.rows(), 1);
         QVERIFY2(several.cell(0, 2).startsWith(
                      "Stopped. The write was cut off: the radio now holds part of the new "
                      "programming (blocks 1 to "),

@@ -1,6 +1,6 @@
 #include "ui/app/application.h"
 
-#include "config/model_check_setting.h"
+#include "config/switch_setting.h"
 #include "ui/app/language_switch.h"
 #include "ui/app/start_up.h"
 #include "ui/commands/help_topic.h"
@@ -33,7 +33,7 @@ Application::Application(const QString& programFolder, ApplicationSeams seams)
                 comparison_, *chooser_, programFolder_),
       print_(document_, settings_, messages_, *seams_.dialogs, &window_, *chooser_, programFolder_),
       supportReport_(document_, settings_, messages_, *chooser_, radio_, programFolder_),
-      writeSeveral_(document_, settings_, messages_, *seams_.dialogs, &window_, *chooser_, radio_,
+      writeSeveral_(settings_, messages_, *seams_.dialogs, &window_, *chooser_, radio_,
                     programFolder_) {
     QObject::connect(&window_, &frmMain::textsApplied, &edit_, &EditCommands::retextHistory);
     connectCommands();
@@ -42,8 +42,10 @@ Application::Application(const QString& programFolder, ApplicationSeams seams)
 
 void Application::startUp(std::optional<int> language) {
     StartUp(window_, settings_, document_, store_, *seams_.dialogs, programFolder_).run(language);
-    settings_.checkModelBeforeWrite = loadModelCheckSetting(store_.configFile());
+    settings_.checkModelBeforeWrite = loadSwitchSetting(store_.configFile(), kCheckModelKey);
     window_.commandBars().action(Command::CheckModel)->setChecked(settings_.checkModelBeforeWrite);
+    settings_.verifyAfterWrite = loadSwitchSetting(store_.configFile(), kVerifyWriteKey);
+    window_.commandBars().action(Command::VerifyWrite)->setChecked(settings_.verifyAfterWrite);
     unsaved_.markKept();
     store_.startUpDone();
 }
@@ -63,6 +65,7 @@ void Application::connectCommands() {
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
     bars.onCommand(Command::CheckModel, context, [this] { mnuCheckModel_Click(); });
+    bars.onCommand(Command::VerifyWrite, context, [this] { mnuVerifyWrite_Click(); });
     bars.onCommand(Command::Import, context, [this] { exchange_.mnuImport_Click(); });
     bars.onCommand(Command::Export, context, [this] { exchange_.mnuExport_Click(); });
     bars.onCommand(Command::CompareFile, context, [this] { exchange_.mnuCompareFile_Click(); });
@@ -105,7 +108,12 @@ void Application::connectHistorySaves() {
 void Application::mnuCheckModel_Click() {
     settings_.checkModelBeforeWrite =
         window_.commandBars().action(Command::CheckModel)->isChecked();
-    store_.saveModelCheck();
+    store_.saveSwitch(kCheckModelKey, settings_.checkModelBeforeWrite);
+}
+
+void Application::mnuVerifyWrite_Click() {
+    settings_.verifyAfterWrite = window_.commandBars().action(Command::VerifyWrite)->isChecked();
+    store_.saveSwitch(kVerifyWriteKey, settings_.verifyAfterWrite);
 }
 
 void Application::mnuAboutSoft_Click() {

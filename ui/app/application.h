@@ -67,6 +67,7 @@ class Application {
     void connectHistorySaves();
     void mnuAboutSoft_Click();
     void mnuCheckModel_Click();
+    void mnuVerifyWrite_Click();
 
     QString programFolder_;
     ApplicationSeams seams_;

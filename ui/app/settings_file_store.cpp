@@ -1,6 +1,6 @@
 #include "ui/app/settings_file_store.h"
 
-#include "config/model_check_setting.h"
+#include "config/switch_setting.h"
 #include "config/program_folder.h"
 #include "config/user_settings.h"
 #include "config/user_settings_save.h"
@@ -37,8 +37,8 @@ void SettingsFileStore::saveExitSettings() {
     write(exitEntries(programPath(programFolder_, gstrTempDataFile), settings_.freEqual));
 }
 
-void SettingsFileStore::saveModelCheck() {
-    write({modelCheckEntry(settings_.checkModelBeforeWrite)});
+void SettingsFileStore::saveSwitch(const QString& key, bool on) {
+    write({switchEntry(key, on)});
 }
 
 void SettingsFileStore::write(const std::vector<ProfileEntry>& entries) {

@@ -5,8 +5,7 @@
 #include "link/link_failure_text.h"
 #include "link/model_check.h"
 #include "link/port_lister.h"
-#include "link/radio_session.h"
-#include "link/trace_file.h"
+#include "link/programming_protocol.h"
 #include "ui/commands/programming_comparison.h"
 #include "ui/dialogs/frm_commun.h"
 #include "ui/dialogs/frm_tool_com.h"
@@ -48,12 +47,17 @@ WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSe
                                          QString programFolder)
     : document_(document), settings_(settings), messages_(messages), store_(store), status_(status),
       dialogs_(dialogs), dialogParent_(dialogParent), loader_(loader), comparison_(comparison),
-      lines_(line), line_(lines_), ports_(ports), unsaved_(unsaved),
-      programFolder_(std::move(programFolder)), configFile_(store.configFile()),
-      cutWrites_(programFolder_), answered_(programFolder_) {
+      lines_(line),
+      signals_([this](const ModelMismatch& mismatch) { return writeOtherModel(mismatch); }),
+      ports_(ports), unsaved_(unsaved), programFolder_(std::move(programFolder)),
+      configFile_(store.configFile()), cutWrites_(programFolder_), answered_(programFolder_) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
     connect(&tmrCommunEnd, &QTimer::timeout, this, &WindowRadioCommands::tmrCommunEnd_Timer);
+    connect(&signals_, &SessionSignals::stepStarted, this, &WindowRadioCommands::stepStarting);
+    connect(&signals_, &SessionSignals::handshakeStarted, this,
+            &WindowRadioCommands::handshakeStarting);
+    connect(&signals_, &SessionSignals::progressed, this, &WindowRadioCommands::PercentShow);
 }
 
 PortMap WindowRadioCommands::portMap() const {
@@ -125,7 +129,8 @@ void WindowRadioCommands::keepPortMapping(const PortMapping& mapping) {
 // The radio test writes nothing to the radio or the settings; only where a radio answered
 // is noted.
 ProbeResult WindowRadioCommands::testRadio(const QString& device) {
-    const ProbeResult result = probeRadio(line_, device);
+    ProbeResult result;
+    worker_.run([this, &device, &result] { result = probeRadio(lines_, device); });
     if (result.radioAnswered())
         noteAnswered(device);
     return result;
@@ -159,136 +164,151 @@ void WindowRadioCommands::showCommunicationDialog(bool readFre) {
 }
 
 void WindowRadioCommands::cmdRW_Click() {
-    if (gblnReadFre) {
-        frmCommun_->setProgressMaximum(kReadBlockCount - 1);
+    if (gblnReadFre)
         ReadFre();
-    } else {
-        frmCommun_->setProgressMaximum(kWriteBlockCount - 1);
+    else
         WriteFre();
-    }
 }
 
-// A programming that gives no image is refused before the port is touched.
+RadioPlan WindowRadioCommands::sessionPlan() const {
+    RadioPlan plan;
+    plan.device = portMap().device(sessionPort());
+    plan.programming = document_.programming();
+    plan.catalogue = settings_.catalogue;
+    plan.programFolder = programFolder_;
+    plan.noteAnswered = plan.device != virtualDevice_;
+    plan.language = messages_.textLanguage();
+    return plan;
+}
+
 void WindowRadioCommands::WriteFre() {
-    const Programming programming = document_.programming();
-    if (!SetConvert(programming, settings_.catalogue).image) {
-        messages_.inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
-        return;
-    }
-    const QString device = portMap().device(sessionPort());
-    if (settings_.checkModelBeforeWrite && !radioMayBeWritten(device, programming))
-        return;
-    RadioSession session(line_, *this);
-    const SessionOutcome outcome = session.WriteFre(device, programming, settings_.catalogue);
-    keepTrace("write", outcome, session.failure());
-    if (outcome == SessionOutcome::Success) {
-        // A note left behind only warns once more before a write that is not needed.
-        (void)cutWrites_.clear(device);
-        noteAnswered(device);
+    RadioPlan plan = sessionPlan();
+    plan.checkModel = settings_.checkModelBeforeWrite;
+    plan.verify = settings_.verifyAfterWrite;
+    afterWrite(runProcedure([&plan](RadioProcedure& procedure) { return procedure.write(plan); }));
+}
+
+// The dialog stays open and cannot be closed while the session runs.
+RadioOutcome
+WindowRadioCommands::runProcedure(const std::function<RadioOutcome(RadioProcedure&)>& steps) {
+    RadioOutcome outcome;
+    if (frmCommun_)
+        frmCommun_->setSessionRunning(true);
+    worker_.run([this, &steps, &outcome] {
+        RadioProcedure procedure(lines_, signals_);
+        outcome = steps(procedure);
+    });
+    if (frmCommun_)
+        frmCommun_->setSessionRunning(false);
+    return outcome;
+}
+
+// With the model check the radio is read and kept first, and nothing is written when that
+// fails or the user keeps another model as it is.
+void WindowRadioCommands::afterWrite(const RadioOutcome& outcome) {
+    switch (outcome.end) {
+    case RadioEnd::Done:
         startEndTimer();
         status_.setNotice(messages_.text(TextId::gstrCommunOK));
         status_.showFilePath(document_, messages_);
-    } else if (outcome == SessionOutcome::CommunicationFailed) {
-        failurePath();
-    }
-}
-
-// Reads the radio and keeps what it holds before it is written over, and asks before
-// writing over another model. Nothing is written when the read or the backup fails.
-bool WindowRadioCommands::radioMayBeWritten(const QString& device, const Programming& programming) {
-    RadioSession session(line_, *this);
-    frmCommun_->setProgressMaximum(kReadBlockCount - 1);
-    readingBeforeWrite_ = true;
-    const SessionOutcome outcome = session.ReadFre(device, programming, settings_.catalogue);
-    readingBeforeWrite_ = false;
-    keepTrace("backup", outcome, session.failure());
-    if (outcome == SessionOutcome::CommunicationFailed)
-        failurePath(messages_.text(TextId::gstrMsgNotWrittenUnread));
-    if (outcome != SessionOutcome::Success)
-        return false;
-    if (!keepBackup(session.image(), BackupKind::BeforeWrite, programFolder_)) {
+        return;
+    case RadioEnd::BackupNotKept:
         messages_.inform(
             messages_.text(TextId::gstrMsgNotWrittenNoBackup).arg(backupsFolder(programFolder_)),
             PromptIcon::Critical);
-        return false;
+        return;
+    case RadioEnd::OtherModel:
+        return;
+    case RadioEnd::ReadBackDiffers:
+        tellMismatch(*outcome.difference);
+        return;
+    default:
+        afterFailedSession(outcome);
     }
-    const int language = messages_.textLanguage();
-    if (const auto mismatch =
-            modelMismatch(session.image(), programming, settings_.catalogue, language)) {
-        const QString question = messages_.text(TextId::gstrAskWriteOtherModel)
-                                     .arg(modelMismatchText(*mismatch, language));
-        if (!messages_.ask(question, PromptIcon::Question))
-            return false;
+}
+
+void WindowRadioCommands::afterFailedSession(const RadioOutcome& outcome) {
+    switch (outcome.end) {
+    case RadioEnd::CannotEncode:
+        messages_.inform(TextId::gstrMsgEncodeFail, PromptIcon::Critical);
+        return;
+    case RadioEnd::PortNotSet:
+        messages_.inform(TextId::gstrMsgSetPort, PromptIcon::Exclamation);
+        return;
+    case RadioEnd::PortNotOpened:
+        portOpenFailed(*outcome.failure);
+        return;
+    default:
+        break;
     }
-    frmCommun_->setProgressMaximum(kWriteBlockCount - 1);
-    return true;
+    QString whatHappened;
+    if (outcome.step == RadioStep::Backup)
+        whatHappened = messages_.text(TextId::gstrMsgNotWrittenUnread);
+    else if (outcome.step == RadioStep::Verify)
+        whatHappened = messages_.text(TextId::gstrMsgWrittenUnverified);
+    failurePath(*outcome.failure, whatHappened);
 }
 
 void WindowRadioCommands::ReadFre() {
-    RadioSession session(line_, *this);
-    const QString device = portMap().device(sessionPort());
-    const SessionOutcome outcome =
-        session.ReadFre(device, document_.programming(), settings_.catalogue);
-    keepTrace("read", outcome, session.failure());
-    if (outcome == SessionOutcome::Success)
-        noteAnswered(device);
-    if (outcome == SessionOutcome::Success && comparing_)
-        afterCompareRead(session.image());
-    else if (outcome == SessionOutcome::Success)
-        afterRead(session.image());
-    else if (outcome == SessionOutcome::CommunicationFailed)
-        failurePath();
+    const RadioPlan plan = sessionPlan();
+    const RadioOutcome outcome =
+        runProcedure([&plan](RadioProcedure& procedure) { return procedure.read(plan); });
+    if (outcome.end != RadioEnd::Done)
+        afterFailedSession(outcome);
+    else if (comparing_)
+        afterCompareRead(outcome);
+    else
+        afterRead(outcome);
 }
 
-void WindowRadioCommands::afterRead(const RadioImage& image) {
-    const bool backedUp = keepReadBackup(image);
+void WindowRadioCommands::afterRead(const RadioOutcome& outcome) {
     startEndTimer();
     QString path = document_.filePath();
     if (path.isEmpty())
         path = programPath(programFolder_, gstrTempDataFile);
     // A working file that cannot be made must not cost the data just read.
     touchFile(path);
-    loader_.SoftDisplay(image, {TextId::gstrStepRead}, path);
+    loader_.SoftDisplay(outcome.image, {TextId::gstrStepRead}, path);
     unsaved_.markKept();
-    tellReadDone(backedUp);
+    tellReadDone(outcome);
     status_.showFilePath(document_, messages_);
     store_.saveSettings();
 }
 
 // The window's programming stays as it is; the comparison follows once the dialog is closed.
-void WindowRadioCommands::afterCompareRead(const RadioImage& image) {
-    const bool backedUp = keepReadBackup(image);
+void WindowRadioCommands::afterCompareRead(const RadioOutcome& outcome) {
     startEndTimer();
-    radioToCompare_ = image;
-    tellReadDone(backedUp);
+    radioToCompare_ = outcome.image;
+    tellReadDone(outcome);
 }
 
 // A read whose backup could not be kept says so where a read says it is done.
-void WindowRadioCommands::tellReadDone(bool backedUp) {
-    status_.setNotice(
-        messages_.text(backedUp ? TextId::gstrCommunOK : TextId::gstrCommunOKNoBackup));
+void WindowRadioCommands::tellReadDone(const RadioOutcome& outcome) {
+    status_.setNotice(messages_.text(outcome.backupPath.isEmpty() ? TextId::gstrCommunOKNoBackup
+                                                                  : TextId::gstrCommunOK));
 }
 
-bool WindowRadioCommands::keepReadBackup(const RadioImage& image) {
-    return keepBackup(image, BackupKind::Read, programFolder_).has_value();
-}
-
-// For support; a session that never reached the port has nothing to show. A trace that
-// cannot be kept is not told: the session's own outcome is what the user acts on.
-void WindowRadioCommands::keepTrace(const char* activity, SessionOutcome outcome,
-                                    const std::optional<LinkFailure>& failure) {
-    if (outcome != SessionOutcome::PortNotSet)
-        (void)norvel::keepTrace(line_.trace(), QString::fromLatin1(activity),
-                                sessionOutcomeText(outcome, failure), programFolder_);
-}
-
-// The dialog stays open at 0, so the user may press its button again.
-void WindowRadioCommands::failurePath(const QString& whatHappened) {
-    QString informative = failureText();
+// A cut write is noted by the procedure already; the dialog offers to write again.
+void WindowRadioCommands::failurePath(const LinkFailure& failure, const QString& whatHappened) {
+    QString informative = failureText(failure);
     if (!whatHappened.isEmpty())
         informative = whatHappened + QStringLiteral("\n\n") + informative;
     messages_.inform(TextId::gstrMsgCommunErr, informative, PromptIcon::Exclamation);
-    noteCutWrite();
+    if (failure.leftPartlyWritten() && frmCommun_)
+        frmCommun_->showPartlyWritten(cutWriteNote(failure.device));
+    showFailure();
+}
+
+void WindowRadioCommands::tellMismatch(const ByteMismatch& mismatch) {
+    messages_.inform(messages_.text(TextId::gstrMsgVerifyMismatch)
+                         .arg(hexText(mismatch.radioAddress, 3), hexText(mismatch.read, 2),
+                              hexText(mismatch.written, 2)),
+                     PromptIcon::Exclamation);
+    showFailure();
+}
+
+// The dialog stays open at 0, so the user may press its button again.
+void WindowRadioCommands::showFailure() {
     if (frmCommun_)
         frmCommun_->setProgress(0);
     if (!gblnReadFre && !document_.filePath().isEmpty())
@@ -298,22 +318,12 @@ void WindowRadioCommands::failurePath(const QString& whatHappened) {
 }
 
 // The cause, and for a write cut after the radio took a block, what the radio now holds.
-QString WindowRadioCommands::failureText() const {
+QString WindowRadioCommands::failureText(const LinkFailure& failure) const {
     const int language = messages_.textLanguage();
-    QString text = linkFailureText(failure_, language);
-    if (failure_.leftPartlyWritten())
-        text += QStringLiteral("\n\n") + cutWriteText(failure_, language);
+    QString text = linkFailureText(failure, language);
+    if (failure.leftPartlyWritten())
+        text += QStringLiteral("\n\n") + cutWriteText(failure, language);
     return text;
-}
-
-// The user has already been told to write again; a note that cannot be kept only loses the
-// reminder in the dialog.
-void WindowRadioCommands::noteCutWrite() {
-    if (!failure_.leftPartlyWritten())
-        return;
-    (void)cutWrites_.noteCut(failure_);
-    if (frmCommun_)
-        frmCommun_->showPartlyWritten(cutWriteNote(failure_.device));
 }
 
 QString WindowRadioCommands::cutWriteNote(const QString& device) const {
@@ -338,16 +348,28 @@ void WindowRadioCommands::tmrCommunEnd_Timer() {
     }
 }
 
-void WindowRadioCommands::portNotSet() {
-    messages_.inform(TextId::gstrMsgSetPort, PromptIcon::Exclamation);
-}
-
 // The user picks another port at once; the session then ends without a message of its own.
-void WindowRadioCommands::portOpenFailed(const PortOpenFailure&) {
-    messages_.inform(TextId::gstrMsgPortFail, failureText(), PromptIcon::Critical);
+void WindowRadioCommands::portOpenFailed(const LinkFailure& failure) {
+    messages_.inform(TextId::gstrMsgPortFail, failureText(failure), PromptIcon::Critical);
     if (frmCommun_)
         frmCommun_->reject();
     showPortDialog();
+}
+
+// Each session sets the bar's range; only the procedure's last one ends the dialog.
+void WindowRadioCommands::stepStarting(RadioStep step) {
+    const bool writing = step == RadioStep::Write;
+    if (frmCommun_)
+        frmCommun_->setProgressMaximum((writing ? kWriteBlockCount : kReadBlockCount) - 1);
+    lastStep_ = step == RadioStep::Read || step == RadioStep::Verify ||
+                (writing && !settings_.verifyAfterWrite);
+}
+
+// The radio's content is backed up by now.
+bool WindowRadioCommands::writeOtherModel(const ModelMismatch& mismatch) {
+    return messages_.ask(messages_.text(TextId::gstrAskWriteOtherModel)
+                             .arg(modelMismatchText(mismatch, messages_.textLanguage())),
+                         PromptIcon::Question);
 }
 
 void WindowRadioCommands::handshakeStarting() {
@@ -360,7 +382,7 @@ void WindowRadioCommands::PercentShow(int framed, int total) {
         return;
     frmCommun_->setProgress(framed);
     const double ratio = double(framed + 1) / total;
-    if (ratio >= 1 && !readingBeforeWrite_) {
+    if (ratio >= 1 && lastStep_) {
         status_.setNotice(messages_.text(TextId::gstrCommunOK));
         gintPercentShown = 0;
         frmCommun_->accept();

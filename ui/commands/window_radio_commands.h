@@ -7,12 +7,14 @@
 #include "link/link_failure.h"
 #include "link/port_map.h"
 #include "link/radio_probe.h"
-#include "link/session_observer.h"
+#include "link/radio_procedure.h"
+#include "link/radio_worker.h"
+#include "link/session_signals.h"
 #include "link/switched_line.h"
-#include "link/traced_line.h"
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -35,8 +37,9 @@ struct WindowSettings;
 
 // Read, Write and the port command: the communication and port dialogs, the sessions,
 // and what the window shows of them. Every session leaves a trace in the Logs folder and
-// every read a backup in the Backups folder of the program folder.
-class WindowRadioCommands : public QObject, private SessionObserver {
+// every read a backup in the Backups folder of the program folder. Sessions run on a radio
+// worker that owns the line while they last; the window takes its events meanwhile.
+class WindowRadioCommands : public QObject {
     Q_OBJECT
 
   public:
@@ -65,37 +68,39 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     int sessionPort() const;
     // Each port number with its device, the virtual radio's included.
     PortMap portMap() const;
-    // The line every session of the window runs on, tracing what it moves.
-    TracedLine& sessionLine() { return line_; }
+    // The line every session of the window runs on, and the worker it is used on.
+    SerialLine& sessionLine() { return lines_; }
+    RadioWorker& sessionWorker() { return worker_; }
+    // What every session of the window is given; the virtual radio's port is never noted.
+    RadioPlan sessionPlan() const;
 
   private:
     void showCommunicationDialog(bool readFre);
     void cmdRW_Click();
     void WriteFre();
     void ReadFre();
-    bool radioMayBeWritten(const QString& device, const Programming& programming);
-    void afterRead(const RadioImage& image);
-    void afterCompareRead(const RadioImage& image);
-    bool keepReadBackup(const RadioImage& image);
-    void tellReadDone(bool backedUp);
+    RadioOutcome runProcedure(const std::function<RadioOutcome(RadioProcedure&)>& steps);
+    void afterWrite(const RadioOutcome& outcome);
+    void afterFailedSession(const RadioOutcome& outcome);
+    void afterRead(const RadioOutcome& outcome);
+    void afterCompareRead(const RadioOutcome& outcome);
+    void tellReadDone(const RadioOutcome& outcome);
     // `whatHappened` goes before the cause in the message.
-    void failurePath(const QString& whatHappened = {});
-    QString failureText() const;
-    void noteCutWrite();
+    void failurePath(const LinkFailure& failure, const QString& whatHappened = {});
+    void tellMismatch(const ByteMismatch& mismatch);
+    void showFailure();
+    QString failureText(const LinkFailure& failure) const;
     QString cutWriteNote(const QString& device) const;
+    void portOpenFailed(const LinkFailure& failure);
     void showPortDialog();
     void keepPortMapping(const PortMapping& mapping);
     ProbeResult testRadio(const QString& device);
     void noteAnswered(const QString& device);
     void startEndTimer();
-    void keepTrace(const char* activity, SessionOutcome outcome,
-                   const std::optional<LinkFailure>& failure);
 
-    void linkFailed(const LinkFailure& failure) override { failure_ = failure; }
-    void portNotSet() override;
-    void portOpenFailed(const PortOpenFailure& failure) override;
-    void handshakeStarting() override;
-    void progress(int framed, int total) override { PercentShow(framed, total); }
+    void stepStarting(RadioStep step);
+    bool writeOtherModel(const ModelMismatch& mismatch);
+    void handshakeStarting();
     void PercentShow(int framed, int total);
 
     ProgrammingDocument& document_;
@@ -108,21 +113,21 @@ class WindowRadioCommands : public QObject, private SessionObserver {
     ProgrammingLoader& loader_;
     ProgrammingComparison& comparison_;
     SwitchedLine lines_;
-    TracedLine line_;
+    RadioWorker worker_; // after the line, which it uses until it ends
+    SessionSignals signals_;
     const PortLister& ports_;
     UnsavedWork& unsaved_;
     QString programFolder_;
     const PrivateProfile& configFile_;
     CutWriteRecord cutWrites_;
     AnsweredPortRecord answered_;
-    LinkFailure failure_; // of the last session that failed
     int virtualPort_ = 0;
     int runPort_ = 0; // the window's port for this run only, 0 for the configured one
     QString virtualDevice_;
 
     frmCommun* frmCommun_ = nullptr; // while the communication dialog is open
     bool gblnReadFre = false;
-    bool readingBeforeWrite_ = false;          // the model check's read, which ends no dialog
+    bool lastStep_ = false;                    // the session's last block ends the dialog
     bool comparing_ = false;                   // the read is for a comparison
     std::optional<RadioImage> radioToCompare_; // what it brought, once the dialog closes
     int gintPercentShown = 0;

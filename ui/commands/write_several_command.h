@@ -9,7 +9,6 @@ namespace norvel {
 class DialogRunner;
 class FileChooser;
 class Messenger;
-class ProgrammingDocument;
 class WindowRadioCommands;
 struct WindowSettings;
 
@@ -17,14 +16,13 @@ struct WindowSettings;
 // port the window's sessions use.
 class WriteSeveralCommand {
   public:
-    WriteSeveralCommand(const ProgrammingDocument& document, const WindowSettings& settings,
-                        Messenger& messages, DialogRunner& dialogs, QWidget* dialogParent,
-                        FileChooser& chooser, WindowRadioCommands& radio, QString programFolder);
+    WriteSeveralCommand(const WindowSettings& settings, Messenger& messages, DialogRunner& dialogs,
+                        QWidget* dialogParent, FileChooser& chooser, WindowRadioCommands& radio,
+                        QString programFolder);
 
     void mnuWriteSeveral_Click();
 
   private:
-    const ProgrammingDocument& document_;
     const WindowSettings& settings_;
     Messenger& messages_;
     DialogRunner& dialogs_;

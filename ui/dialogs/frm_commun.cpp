@@ -65,7 +65,11 @@ void frmCommun::setProgressMaximum(int maximum) {
 
 void frmCommun::setProgress(int value) {
     prgCommunicate->setValue(value);
-    prgCommunicate->repaint();
+}
+
+void frmCommun::reject() {
+    if (!sessionRunning_)
+        QDialog::reject();
 }
 
 } // namespace norvel

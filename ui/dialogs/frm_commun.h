@@ -18,11 +18,14 @@ class frmCommun : public QDialog {
     frmCommun(bool readFre, int language, std::uint32_t colorFull, QWidget* parent = nullptr);
 
     void setProgressMaximum(int maximum);
-    // Painted at once: the session keeps the event loop busy.
     void setProgress(int value);
+    // While a session runs the dialog cannot be closed but by the session itself.
+    void setSessionRunning(bool running) { sessionRunning_ = running; }
     // The radio on the port holds part of a cut write, as `note` says: a write is offered as
     // writing again.
     void showPartlyWritten(const QString& note);
+
+    void reject() override;
 
   signals:
     void cmdRW_Clicked();
@@ -33,6 +36,7 @@ class frmCommun : public QDialog {
     QLabel* lblCutWrite;
     bool readFre_;
     int language_;
+    bool sessionRunning_ = false;
 };
 
 } // namespace norvel

@@ -35,9 +35,11 @@ template <typename Widget> Widget* named(const char* name, QWidget* parent) {
 
 } // namespace
 
-frmWriteSeveral::frmWriteSeveral(const SeveralRadiosJob& job, TracedLine& line, Messenger& messages,
-                                 FileChooser& chooser, std::uint32_t colorFull, QWidget* parent)
-    : QDialog(parent), job_(job), messages_(messages), chooser_(chooser), runner_(line) {
+frmWriteSeveral::frmWriteSeveral(const RadioPlan& plan, RadioWorker& worker, SerialLine& line,
+                                 Messenger& messages, FileChooser& chooser, std::uint32_t colorFull,
+                                 QWidget* parent)
+    : QDialog(parent), plan_(plan), messages_(messages), chooser_(chooser), runPlan_(plan),
+      runner_(worker, line) {
     setObjectName(QStringLiteral("frmWriteSeveral"));
     setModal(true);
     buildControls();
@@ -127,7 +129,7 @@ void frmWriteSeveral::layOut() {
 
 void frmWriteSeveral::applyLanguage() {
     setWindowTitle(text(TextId::gstrSeveralCaption));
-    setInterfaceFont(this, job_.language);
+    setInterfaceFont(this, plan_.language);
     chkVerify->setText(text(TextId::gstrSeveralVerify));
     fraNextRadio->setTitle(text(TextId::gstrSeveralNextStarts));
     optNextRadio->setText(text(TextId::gstrSeveralOptNext));
@@ -146,18 +148,23 @@ void frmWriteSeveral::applyLanguage() {
     showCounts();
 }
 
+// The controls wait for the run's first step, so that a second click starts nothing.
 void frmWriteSeveral::cmdStart_Click() {
-    SeveralRadiosJob job = job_;
-    job.verify = chkVerify->isChecked();
-    job.next = optWaitRadio->isChecked() ? NextRadio::WhenAnswering : NextRadio::OnRequest;
+    runPlan_ = plan_;
+    runPlan_.verify = chkVerify->isChecked();
+    const NextRadio next =
+        optWaitRadio->isChecked() ? NextRadio::WhenAnswering : NextRadio::OnRequest;
     started_ = true;
-    runner_.start(job);
+    radios_ = 0;
+    cmdStart->setEnabled(false);
+    runner_.start(runPlan_, next, radios_);
 }
 
 // The controls that change the run, or would leave it, wait until it is over; Stop is all
 // the user needs meanwhile.
 void frmWriteSeveral::showStep(RadioAfterRadio::Step step, int radio) {
     using Step = RadioAfterRadio::Step;
+    step_ = step;
     const bool idle = step == Step::Idle;
     for (QWidget* control :
          std::initializer_list<QWidget*>{chkVerify, optNextRadio, optWaitRadio, cmdStart, cmdClose})
@@ -168,7 +175,7 @@ void frmWriteSeveral::showStep(RadioAfterRadio::Step step, int radio) {
         cmdNextRadio->setFocus();
     else if (idle && (!focusWidget() || !focusWidget()->isEnabled()))
         cmdStart->setFocus();
-    const QString device = QDir::toNativeSeparators(job_.device);
+    const QString device = QDir::toNativeSeparators(plan_.device);
     switch (step) {
     case Step::Idle:
         lblState->setText(started_ ? text(TextId::gstrSeveralStopped)
@@ -199,7 +206,8 @@ void frmWriteSeveral::showProgress(int framed, int total) {
     prgRadio->setValue(framed);
 }
 
-void frmWriteSeveral::addRadio(const RadioRow& row) {
+void frmWriteSeveral::addRadio(int radio, const RadioOutcome& outcome) {
+    const RadioRow row = radioRow(radio, outcome, runPlan_);
     auto* item = new QTreeWidgetItem(lstRadios);
     item->setText(ColumnNumber, QString::number(row.number));
     item->setText(ColumnTime, row.finished.toString(QStringLiteral("HH:mm:ss")));
@@ -246,7 +254,7 @@ void frmWriteSeveral::cmdCopyList_Click() {
 void frmWriteSeveral::cmdSaveList_Click() {
     const QString path = chooser_.chooseFileToSave(
         {text(TextId::gstrSeveralCsvFilter),
-         QDir(job_.programFolder).filePath(QStringLiteral("radios.csv")), QStringLiteral("csv")});
+         QDir(plan_.programFolder).filePath(QStringLiteral("radios.csv")), QStringLiteral("csv")});
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -259,12 +267,12 @@ void frmWriteSeveral::cmdSaveList_Click() {
 
 // Escape and the close box end the dialog only between runs.
 void frmWriteSeveral::reject() {
-    if (runner_.step() == RadioAfterRadio::Step::Idle)
+    if (step_ == RadioAfterRadio::Step::Idle && cmdStart->isEnabled())
         QDialog::reject();
 }
 
 QString frmWriteSeveral::text(TextId id) const {
-    return qtText(id, job_.language);
+    return qtText(id, plan_.language);
 }
 
 } // namespace norvel

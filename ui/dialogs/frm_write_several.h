@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/commands/radio_after_radio.h"
+#include "link/radio_after_radio.h"
+#include "ui/commands/radio_row.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -17,7 +18,8 @@ namespace norvel {
 
 class FileChooser;
 class Messenger;
-class TracedLine;
+class RadioWorker;
+class SerialLine;
 
 // Writes the window's programming to radio after radio on the session port and lists each
 // one with its outcome. The list can be copied and saved as CSV. Escape and Close work
@@ -26,10 +28,11 @@ class frmWriteSeveral : public QDialog {
     Q_OBJECT
 
   public:
-    // `job` names the programming, the port and the language; the dialog sets how radios
-    // are verified and started.
-    frmWriteSeveral(const SeveralRadiosJob& job, TracedLine& line, Messenger& messages,
-                    FileChooser& chooser, std::uint32_t colorFull, QWidget* parent = nullptr);
+    // `plan` names the programming, the port and the language; the dialog sets how radios
+    // are verified and started. Radios are written over `line` on `worker`.
+    frmWriteSeveral(const RadioPlan& plan, RadioWorker& worker, SerialLine& line,
+                    Messenger& messages, FileChooser& chooser, std::uint32_t colorFull,
+                    QWidget* parent = nullptr);
 
     // The list as CSV: a heading, then a line per radio.
     QString listCsv() const;
@@ -45,14 +48,17 @@ class frmWriteSeveral : public QDialog {
     void cmdSaveList_Click();
     void showStep(RadioAfterRadio::Step step, int radio);
     void showProgress(int framed, int total);
-    void addRadio(const RadioRow& row);
+    void addRadio(int radio, const RadioOutcome& outcome);
     void showCounts();
     QString text(TextId id) const;
 
-    SeveralRadiosJob job_;
+    RadioPlan plan_;
     Messenger& messages_;
     FileChooser& chooser_;
-    RadioAfterRadio runner_;
+    RadioPlan runPlan_; // the plan of the run under way or last run
+    std::atomic<int> radios_ = 0;
+    RadioAfterRadio runner_; // after the count it numbers from
+    RadioAfterRadio::Step step_ = RadioAfterRadio::Step::Idle;
     int programmed_ = 0;
     int failed_ = 0;
     bool started_ = false;

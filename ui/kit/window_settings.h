@@ -27,6 +27,8 @@ struct WindowSettings {
     // "CheckModel": each write reads the radio first, keeps it and asks before writing over
     // another model.
     bool checkModelBeforeWrite = false;
+    // "VerifyWrite": each write from the window is read back and compared.
+    bool verifyAfterWrite = false;
 
     // Out-of-band frequencies are kept and shown in the warning colour instead of refused.
     bool warningColourMode() const { return overFreFontIsOn(overFreFont); }

@@ -71,6 +71,7 @@ constexpr MenuItem kProgramItems[] = {
 constexpr MenuItem kSetItems[] = {
     {"mnuCommunicate", TextId::gstrMnuCommunicate, nullptr, Command::Communicate},
     {"mnuCheckModel", TextId::gstrMnuCheckModel, nullptr, Command::CheckModel},
+    {"mnuVerifyWrite", TextId::gstrMnuVerifyWrite, nullptr, Command::VerifyWrite},
     separator("ListSeparator5"),
 };
 constexpr MenuItem kLanguageItems[] = {
@@ -186,6 +187,7 @@ void CommandBars::buildMenus(QMainWindow& window) {
     settings->addMenu(language);
     bar->addMenu(settings);
     action(Command::CheckModel)->setCheckable(true);
+    action(Command::VerifyWrite)->setCheckable(true);
     langSel0_ = language->actions().at(0);
     langSel1_ = language->actions().at(1);
     langSel0_->setCheckable(true);

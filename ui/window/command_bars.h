@@ -27,6 +27,7 @@ enum class Command {
     WriteSeveral,
     Communicate,
     CheckModel,
+    VerifyWrite,
     LangSel0,
     LangSel1,
     HelpTopic,
