@@ -27,6 +27,8 @@ struct WindowSettings {
     // "CheckModel": each write reads the radio first, keeps it and asks before writing over
     // another model.
     bool checkModelBeforeWrite = false;
+    // "PMR446Channels16": the 446 band holds all 16 PMR446 channels instead of the first 8.
+    Pmr446Plan pmr446Plan = Pmr446Plan::Channels8;
 
     // Out-of-band frequencies are kept and shown in the warning colour instead of refused.
     bool warningColourMode() const { return overFreFontIsOn(overFreFont); }
@@ -44,7 +46,8 @@ struct WindowSettings {
     // band checking is on.
     bool storedFrequencyOutOfBand(int modelPosition, double frequency) const {
         const RadioModel* band = model(modelPosition);
-        return valLegal && band && frequency != -1.0 && !isInModelBand(*band, frequency);
+        return valLegal && band && frequency != -1.0 &&
+               !isInModelBand(*band, frequency, pmr446Plan);
     }
     // Text colour of a stored frequency.
     std::uint32_t storedFrequencyColour(int modelPosition, double frequency) const {
