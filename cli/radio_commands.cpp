@@ -1,3 +1,4 @@
+#include "cli/check_report.h"
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/decoding.h"
@@ -19,6 +20,7 @@ const OptionSpec kRawOption{QStringLiteral("--raw"), false};
 const OptionSpec kVerifyOption{QStringLiteral("--verify"), false};
 const OptionSpec kBackupOption{QStringLiteral("--backup"), false};
 const OptionSpec kCheckModelOption{QStringLiteral("--check-model"), false};
+const OptionSpec kCheckOption{QStringLiteral("--check"), false};
 const OptionSpec kForceOption{QStringLiteral("--force"), false};
 const OptionSpec kRepeatOption{QStringLiteral("--repeat"), false};
 const OptionSpec kRepeatWaitOption{QStringLiteral("--repeat-wait"), false};
@@ -69,7 +71,7 @@ int runWrite(const QStringList& args) {
     int exitCode = 0;
     const auto command = prepare(args,
                                  {kPortsOption, kVerifyOption, kBackupOption, kCheckModelOption,
-                                  kForceOption, kRepeatOption, kRepeatWaitOption},
+                                  kCheckOption, kForceOption, kRepeatOption, kRepeatWaitOption},
                                  {QStringLiteral("FILE.dat")}, exitCode);
     if (!command) {
         return exitCode;
@@ -81,6 +83,10 @@ int runWrite(const QStringList& args) {
         return fail(error);
     }
     const CommandLine& line = command->line;
+    if (line.flag(kCheckOption.name) &&
+        !mayWriteAfterCheck(*programming, command->settings, line.flag(kForceOption.name))) {
+        return kExitFindings;
+    }
     const WritePlan plan{*programming,
                          command->settings.catalogue,
                          line.flag(kBackupOption.name),

@@ -59,4 +59,7 @@ std::string checkRuleName(CheckRule rule, int language);
 // The channels as a sentence names them: "channel 5", "channels 1-4, 7" (shown 1..16).
 std::string channelsText(const std::vector<int>& channels, int language);
 
+// Their numbers alone, runs of consecutive channels as ranges: "1-4, 7".
+std::string channelNumbersText(const std::vector<int>& channels, int language);
+
 } // namespace norvel

@@ -5,10 +5,7 @@
 
 namespace norvel {
 
-namespace {
-
-// Runs of consecutive channels as ranges, shown 1..16: "1-4, 7".
-std::string channelRanges(const std::vector<int>& channels, int language) {
+std::string channelNumbersText(const std::vector<int>& channels, int language) {
     const std::string separator = language == kEnglish ? ", " : "、";
     std::string text;
     for (std::size_t at = 0; at < channels.size();) {
@@ -25,12 +22,10 @@ std::string channelRanges(const std::vector<int>& channels, int language) {
     return text;
 }
 
-} // namespace
-
 std::string channelsText(const std::vector<int>& channels, int language) {
     const TextId word =
         channels.size() == 1 ? TextId::gstrFindChannelOne : TextId::gstrFindChannels;
-    return fillText(interfaceText(word, language), {channelRanges(channels, language)});
+    return fillText(interfaceText(word, language), {channelNumbersText(channels, language)});
 }
 
 std::string findingSentence(const CheckFinding& finding, int language) {
