@@ -98,8 +98,9 @@ TEST(ShippedSets, FrsOnAUhfHandheldDrawsOnlyThePowerOfChannels8To14) {
         checkProgramming({programming, catalogue(), Pmr446Plan::Channels8, library().sets});
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].rule, CheckRule::Power);
-    EXPECT_EQ(findingSentence(findings[0], kEnglish).substr(0, 38),
-              "US FRS limits channels 8–14 to 0.5 W (");
+    const std::string sentence = findingSentence(findings[0], kEnglish);
+    EXPECT_TRUE(sentence.starts_with("US FRS limits channels 8–14 to 0.5 W (47 CFR 95.567"))
+        << sentence;
 }
 
 } // namespace

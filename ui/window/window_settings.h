@@ -29,6 +29,8 @@ struct WindowSettings {
     bool checkModelBeforeWrite = false;
     // "PMR446Channels16": the 446 band holds all 16 PMR446 channels instead of the first 8.
     Pmr446Plan pmr446Plan = Pmr446Plan::Channels8;
+    // "CheckBeforeWrite": each write checks the programming against the channel sets first.
+    bool checkBeforeWrite = false;
 
     // Out-of-band frequencies are kept and shown in the warning colour instead of refused.
     bool warningColourMode() const { return overFreFontIsOn(overFreFont); }
