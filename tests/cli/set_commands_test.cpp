@@ -147,8 +147,9 @@ TEST_F(CliSets, CheckHasAnExitCodeOfItsOwnWhenItFindsMoreThanNotes) {
               "lasts 180 s at most).\n"
               "3 findings\n");
 
-    const CliRun clean =
-        run({"check", dataFile({simplex(446.00625)}), "--settings", shippedSettings()});
+    QJsonArray oneChannel; // a braced list of one array would be that array itself
+    oneChannel.append(simplex(446.00625));
+    const CliRun clean = run({"check", dataFile(oneChannel), "--settings", shippedSettings()});
     EXPECT_EQ(clean.exitCode, 0);
     EXPECT_EQ(clean.out, "0 findings\n");
 
