@@ -37,7 +37,10 @@ MainShell::MainShell(frmMain& window, const QString& programFolder, ShellSeams s
       supportReport_(window.document(), window.settings(), window.messages(), *seams_.chooser,
                      radio_, programFolder_),
       writeSeveral_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
-                    &window, *seams_.chooser, radio_, programFolder_) {
+                    &window, *seams_.chooser, radio_, programFolder_),
+      plans_(window.document(), window.settings(), window.messages(), window.dialogRunner(),
+             &window, window.channelGrid(), window.editor(), window.status(), settingsReport_,
+             programFolder_, configFilePath()) {
     window_.setSettingsStore(std::make_unique<SettingsFileStore>(
         window_.settings(), window_.document(), configFilePath(), settingsReport_));
     QObject::connect(&window_, &frmMain::textsApplied, &edit_, &EditCommands::retextHistory);
@@ -55,6 +58,7 @@ void MainShell::startUp(std::optional<int> language) {
     window_.commandBars()
         .action(Command::CheckModel)
         ->setChecked(window_.settings().checkModelBeforeWrite);
+    plans_.loadOptions(window_.commandBars());
     unsaved_.markKept();
     settingsReport_.startUpDone();
 }
@@ -74,6 +78,7 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
     bars.onCommand(Command::CheckModel, context, [this] { mnuCheckModel_Click(); });
+    plans_.connectCommands(bars);
     bars.onCommand(Command::Import, context, [this] { exchange_.mnuImport_Click(); });
     bars.onCommand(Command::Export, context, [this] { exchange_.mnuExport_Click(); });
     bars.onCommand(Command::CompareFile, context, [this] { exchange_.mnuCompareFile_Click(); });

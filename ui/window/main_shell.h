@@ -2,6 +2,7 @@
 
 #include "link/port_lister.h"
 #include "link/serial_line.h"
+#include "ui/commands/channel_plan_commands.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/exchange_commands.h"
 #include "ui/commands/print_commands.h"
@@ -50,6 +51,7 @@ class MainShell {
     SettingsSaveReport& settingsReport() { return settingsReport_; }
     WindowFileCommands& fileCommands() { return files_; }
     WindowRadioCommands& radioCommands() { return radio_; }
+    ChannelPlanCommands& channelPlans() { return plans_; }
 
   private:
     void connectCommands();
@@ -71,6 +73,7 @@ class MainShell {
     PrintCommands print_;
     SupportReportCommand supportReport_;
     WriteSeveralCommand writeSeveral_;
+    ChannelPlanCommands plans_;
 };
 
 } // namespace norvel
