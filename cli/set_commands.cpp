@@ -33,7 +33,7 @@ bool warnOfErrors(const ChannelSetLibrary& library) {
 template <typename Value>
 void printRule(QTextStream& out, const char* name, const QString& value,
                const Sourced<Value>& rule) {
-    out << "  " << name << ": " << value << "  [" << text(rule.source) << "]\n";
+    out << "  " << name << ": " << value << "  [" << text(rule.source.english) << "]\n";
 }
 
 QString powerLimitsText(const std::vector<PowerLimit>& limits) {
@@ -60,19 +60,19 @@ void printSet(QTextStream& out, const ChannelSet& set) {
     printRule(out, "licence",
               rules.licenceNeeded.value ? QStringLiteral("needed") : QStringLiteral("free"),
               rules.licenceNeeded);
-    if (!rules.narrowOnly.source.empty()) {
+    if (!rules.narrowOnly.source.english.empty()) {
         printRule(out, "narrow only", text(rules.narrowOnly.value.text()), rules.narrowOnly);
     }
-    if (!rules.timeLimitSeconds.source.empty()) {
+    if (!rules.timeLimitSeconds.source.english.empty()) {
         const auto& limit = rules.timeLimitSeconds.value;
         printRule(out, "time limit",
                   limit ? QStringLiteral("%1 s").arg(*limit) : QStringLiteral("none"),
                   rules.timeLimitSeconds);
     }
-    if (!rules.powerLimits.source.empty()) {
+    if (!rules.powerLimits.source.english.empty()) {
         printRule(out, "power limit", powerLimitsText(rules.powerLimits.value), rules.powerLimits);
     }
-    if (!rules.powerExceeded.source.empty()) {
+    if (!rules.powerExceeded.source.english.empty()) {
         QString exceeded = text(rules.powerExceeded.value.text());
         if (const auto& band = rules.powerKeptByBand) {
             exceeded +=

@@ -38,7 +38,7 @@ class SetChannelList {
 // A rule's value and the regulation (or other source) it comes from, as the file cites it.
 template <typename Value> struct Sourced {
     Value value{};
-    std::string source;
+    SetText source;
 };
 
 // The power a set's channels may transmit with, in watts ERP.

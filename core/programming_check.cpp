@@ -63,9 +63,9 @@ class ProgrammingChecker {
     const ChannelSet& set(std::size_t at) const { return input_.sets[at]; }
 
     void add(CheckRule rule, std::vector<int> channels, SetText setName, TextId sentence,
-             std::vector<std::string> values) {
-        findings_.push_back(
-            {rule, std::move(channels), std::move(setName), sentence, std::move(values)});
+             std::vector<std::string> values, SetText source = {}) {
+        findings_.push_back({rule, std::move(channels), std::move(setName), std::move(source),
+                             sentence, std::move(values)});
     }
 
     // A simplex channel's transmit frequency is its receive frequency: found once.
@@ -140,7 +140,7 @@ class ProgrammingChecker {
         const auto receiveOnly = [](const ChannelSet& s) { return !s.rules.transmitAllowed.value; };
         if (const ChannelSet* found = setWithFrequency(mhz, receiveOnly)) {
             add(CheckRule::ReceiveOnly, {channel}, found->name, TextId::gstrFindReceiveOnly,
-                {frequency, found->rules.transmitAllowed.source});
+                {frequency}, found->rules.transmitAllowed.source);
             return;
         }
         const auto free = [](const ChannelSet& s) {
@@ -154,7 +154,7 @@ class ProgrammingChecker {
         };
         if (const ChannelSet* found = setWithFrequency(mhz, needed)) {
             add(CheckRule::Licence, {channel}, found->name, TextId::gstrFindLicenceNeeded,
-                {frequency, found->rules.licenceNeeded.source});
+                {frequency}, found->rules.licenceNeeded.source);
             return;
         }
         const SetText freeSets = licenceFreeSetsOfBand();
@@ -235,8 +235,8 @@ class ProgrammingChecker {
         };
         for (const auto& [key, channels] : channelsHeld(narrow, false, noSplit)) {
             const ChannelSet& holder = set(key.first);
-            add(CheckRule::Bandwidth, channels, holder.name, TextId::gstrFindNarrowOnly,
-                {holder.rules.narrowOnly.source});
+            add(CheckRule::Bandwidth, channels, holder.name, TextId::gstrFindNarrowOnly, {},
+                holder.rules.narrowOnly.source);
         }
     }
 
@@ -255,7 +255,7 @@ class ProgrammingChecker {
             const auto& limit = holder.rules.timeLimitSeconds;
             add(CheckRule::TimeOut, channels, holder.name,
                 seconds == 0 ? TextId::gstrFindTimeOutOff : TextId::gstrFindTimeOutLong,
-                {std::to_string(*limit.value), limit.source, std::to_string(seconds)});
+                {std::to_string(*limit.value), std::to_string(seconds)}, limit.source);
         }
     }
 
@@ -275,7 +275,7 @@ class ProgrammingChecker {
         for (const auto& [key, channels] : channelsHeld(exceeded, true, limit)) {
             const ChannelSet& holder = set(key.first);
             add(CheckRule::Power, channels, holder.name, TextId::gstrFindPower,
-                {shortestText(key.second), holder.rules.powerLimits.source});
+                {shortestText(key.second)}, holder.rules.powerLimits.source);
         }
     }
 

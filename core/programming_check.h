@@ -27,8 +27,9 @@ struct CheckFinding {
     CheckRule rule = CheckRule::Band;
     std::vector<int> channels; // 0..15, ascending; the first is the one it is about
     SetText set;               // empty for the rules of the band, the step and duplicates
+    SetText source;            // where the set's rule comes from
     TextId sentence = TextId::gstrFindBandReceive;
-    std::vector<std::string> values; // %2 on; %1 is the channels
+    std::vector<std::string> values; // %4 on; %1 is the channels, %2 the set, %3 the source
 
     // A note says what to be aware of; it is not an error.
     bool isNote() const { return rule == CheckRule::Licence; }

@@ -30,7 +30,7 @@ std::string channelsText(const std::vector<int>& channels, int language) {
 
 std::string findingSentence(const CheckFinding& finding, int language) {
     std::vector<std::string> values = {channelsText(finding.channels, language),
-                                       finding.set.in(language)};
+                                       finding.set.in(language), finding.source.in(language)};
     values.insert(values.end(), finding.values.begin(), finding.values.end());
     std::string sentence = fillText(interfaceText(finding.sentence, language), values);
     if (!sentence.empty()) {

@@ -14,24 +14,31 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Every key a rules file may hold; ".source" cites a rule, ".zh" gives the Chinese text.
+// Every key a rules file may hold; ".source" cites a rule, ".zh" gives a text in Chinese.
 const std::set<std::string, std::less<>> kKeys = {"name",
                                                   "name.zh",
                                                   "region",
                                                   "region.zh",
                                                   "region.source",
+                                                  "region.source.zh",
                                                   "transmit",
                                                   "transmit.source",
+                                                  "transmit.source.zh",
                                                   "licence",
                                                   "licence.source",
+                                                  "licence.source.zh",
                                                   "narrow-only",
                                                   "narrow-only.source",
+                                                  "narrow-only.source.zh",
                                                   "time-limit",
                                                   "time-limit.source",
+                                                  "time-limit.source.zh",
                                                   "power-limit",
                                                   "power-limit.source",
+                                                  "power-limit.source.zh",
                                                   "power-exceeded",
                                                   "power-exceeded.source",
+                                                  "power-exceeded.source.zh",
                                                   "power-exceeded.except-band"};
 
 // The rules every set states; the others are optional.
@@ -196,7 +203,7 @@ class RulesReader {
 
     bool interpret(SetText& name, SetRules& rules) {
         name = {text("name"), text("name.zh")};
-        rules.region = {{text("region"), text("region.zh")}, text("region.source")};
+        rules.region = {{text("region"), text("region.zh")}, source("region")};
         return readChoice("transmit", "allowed", "receive-only", rules.transmitAllowed) &&
                readChoice("licence", "needed", "free", rules.licenceNeeded) &&
                readNarrowOnly(rules) && readTimeLimit(rules) && readPowerLimits(rules) &&
@@ -275,7 +282,10 @@ class RulesReader {
         const auto found = values_.find(key);
         return found == values_.end() ? std::string() : found->second.value;
     }
-    std::string source(std::string_view key) const { return text(std::string(key) + ".source"); }
+    SetText source(std::string_view key) const {
+        const std::string cited = std::string(key) + ".source";
+        return {text(cited), text(cited + ".zh")};
+    }
 
     bool badValue(std::string_view key, std::string form) {
         return fail(lineOf(key),

@@ -62,11 +62,13 @@ TEST(InsertChannelSet, WhatOfPmr446FitsEachModel) {
             emptyChannelTable(), {pmr446, allOf(pmr446), SetPlacement::FromChannel, 0}, context);
         EXPECT_EQ(int(result.placed.size()), fit.placed);
         EXPECT_EQ(numbersOf(result.refused), fit.refused);
-        if (!fit.refused.empty())
+        if (!fit.refused.empty()) {
             EXPECT_NE(result.refused.front().reason.find(fit.reasonOfFirst), std::string::npos)
                 << result.refused.front().reason;
-        if (fit.placed == 16)
+        }
+        if (fit.placed == 16) {
             EXPECT_EQ(result.channels[15][ReceFre], 446.19375);
+        }
     }
 }
 

@@ -24,7 +24,7 @@ TEST(ChannelSetRules, EachRuleKeepsItsValueAndItsSource) {
     EXPECT_EQ(rules.region.value.english, "CEPT");
     EXPECT_TRUE(rules.transmitAllowed.value);
     EXPECT_FALSE(rules.licenceNeeded.value);
-    EXPECT_EQ(rules.licenceNeeded.source, "ECC/DEC/(15)05");
+    EXPECT_EQ(rules.licenceNeeded.source.english, "ECC/DEC/(15)05");
     EXPECT_EQ(rules.narrowOnly.value.text(), "all");
     EXPECT_EQ(rules.timeLimitSeconds.value, 180);
     EXPECT_EQ(rules.powerLimitOf(9), 0.5);

@@ -164,8 +164,9 @@ TEST(CheckProgramming, OneFindingPerRule) {
         for (const CheckFinding& finding : findings)
             found.emplace_back(finding.rule, finding.channels);
         EXPECT_EQ(found, c.expected);
-        if (!findings.empty())
+        if (!findings.empty()) {
             EXPECT_EQ(findingSentence(findings.back(), kEnglish), c.sentence);
+        }
     }
 }
 
@@ -185,7 +186,7 @@ TEST(CheckProgramming, ADuplicateWideBandwidthAndALongTimeOutAreThreeFindings) {
     EXPECT_TRUE(hasErrors(findings));
     EXPECT_EQ(
         findingSentence(findings[2], kChinese),
-        "发射限时为 300 秒，但 PMR446 规定 信道 1–2、8 每次发射最长 180 秒（ECC/DEC/(15)05）。");
+        "发射限时为 300 秒，但 PMR446 规定信道 1–2、8 每次发射最长 180 秒（ECC/DEC/(15)05）。");
     EXPECT_EQ(checkRuleName(findings[1].rule, kChinese), "带宽");
 }
 

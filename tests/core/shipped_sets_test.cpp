@@ -40,7 +40,8 @@ TEST(ShippedSets, EveryShippedSetLoadsAndCitesItsRules) {
     for (const ChannelSet& set : library().sets) {
         SCOPED_TRACE(set.id);
         EXPECT_FALSE(set.name.chinese.empty());
-        EXPECT_FALSE(set.rules.licenceNeeded.source.empty());
+        EXPECT_FALSE(set.rules.licenceNeeded.source.english.empty());
+        EXPECT_FALSE(set.rules.licenceNeeded.source.chinese.empty());
     }
     const SetRules& frs = findChannelSet(library(), "US-FRS")->rules;
     EXPECT_EQ(frs.powerLimitOf(8), 0.5);
@@ -82,9 +83,10 @@ TEST(ShippedSets, WhatFitsEachShippedModel) {
         const SetInsertResult result = insertWhole(fit.set, fit.model, fit.plan);
         EXPECT_EQ(int(result.placed.size()), fit.placed);
         ASSERT_EQ(int(result.refused.size()), fit.refused);
-        if (fit.refused > 0)
+        if (fit.refused > 0) {
             EXPECT_NE(result.refused.front().reason.find(fit.firstReason), std::string::npos)
                 << result.refused.front().reason;
+        }
     }
 }
 

@@ -218,6 +218,16 @@ void ChannelPlansTest::checkBeforeWritingAsksOnlyWhenOnAndFindingMoreThanNotes()
     QVERIFY(!plans.checkBeforeWrite());
     QCOMPARE(ui.dialogs().shown, (QStringList{"frmCheckProgramming", "frmCheckProgramming"}));
 
+    // Write, from the menu or the toolbar, asks first; Cancel opens nothing more.
+    ui.dialogs().shown.clear();
+    ui.dialogs().steps = {clicking("cmdCancel")};
+    ui.trigger("mnuWriteFre");
+    ui.trigger("mnuWriteSeveral");
+    QCOMPARE(ui.dialogs().shown, (QStringList{"frmCheckProgramming", "frmCheckProgramming"}));
+    ui.dialogs().steps = {clicking("cmdWriteAnyway")};
+    ui.trigger("Write");
+    QCOMPARE(ui.dialogs().shown.mid(2), (QStringList{"frmCheckProgramming", "frmCommun"}));
+
     // A licence note alone does not stop a write.
     UiWindow licensed({.model = Model450});
     licensed.trigger("mnuCheckBeforeWrite");

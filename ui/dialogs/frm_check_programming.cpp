@@ -3,6 +3,7 @@
 #include "config/qt_text.h"
 #include "ui/dialogs/dialog_background.h"
 #include "ui/dialogs/named_widget.h"
+#include "ui/dialogs/wrapping_item_delegate.h"
 #include "ui/window/fonts.h"
 
 #include <QDialogButtonBox>
@@ -46,8 +47,7 @@ void frmCheckProgramming::buildLayout() {
     grdFindings->setColumnCount(ColumnCount);
     grdFindings->setRootIsDecorated(false);
     grdFindings->setAlternatingRowColors(true);
-    grdFindings->setWordWrap(true);
-    grdFindings->setUniformRowHeights(false);
+    wrapLongTexts(grdFindings);
     grdFindings->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QHeaderView* header = grdFindings->header();
     header->setStretchLastSection(true);
@@ -120,7 +120,7 @@ void frmCheckProgramming::showFindings(const std::vector<CheckFinding>& findings
     lblFindings->setHidden(findings.empty());
     const int rows = std::clamp(int(findings.size()), 4, 12);
     grdFindings->setMinimumHeight(grdFindings->header()->sizeHint().height() +
-                                  rows * std::max(grdFindings->sizeHintForRow(0), 18) +
+                                  rows * (fontMetrics().lineSpacing() + 6) +
                                   2 * grdFindings->frameWidth());
 }
 

@@ -29,8 +29,8 @@ class RulesText {
     explicit RulesText(int language) : language_(language) {}
 
     template <typename Value> void add(const QString& rule, const Sourced<Value>& sourced) {
-        lines_
-            << qtText(TextId::gstrSetRuleWithSource, language_).arg(rule, fromStd(sourced.source));
+        lines_ << QStringLiteral("• ") + qtText(TextId::gstrSetRuleWithSource, language_)
+                                             .arg(rule, fromStd(sourced.source.in(language_)));
     }
     QString text(TextId id) const { return qtText(id, language_); }
     QString channels(const SetChannelList& list) const {
@@ -61,7 +61,9 @@ QString rulesOf(const ChannelSet& set, int language) {
     texts.add(texts.text(rules.licenceNeeded.value ? TextId::gstrSetRuleLicenceNeeded
                                                    : TextId::gstrSetRuleLicenceFree),
               rules.licenceNeeded);
-    if (!rules.narrowOnly.value.isNone())
+    if (rules.narrowOnly.value.text() == "all")
+        texts.add(texts.text(TextId::gstrSetRuleNarrowAll), rules.narrowOnly);
+    else if (!rules.narrowOnly.value.isNone())
         texts.add(texts.text(TextId::gstrSetRuleNarrow).arg(texts.channels(rules.narrowOnly.value)),
                   rules.narrowOnly);
     if (rules.timeLimitSeconds.value)
@@ -160,7 +162,8 @@ void frmInsertSet::buildLayout() {
     grid->addLayout(tickButtons, 4, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(1, 2);
+    grid->setRowStretch(3, 3);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
     buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);

@@ -3,6 +3,7 @@
 #include "config/qt_text.h"
 #include "ui/dialogs/dialog_background.h"
 #include "ui/dialogs/named_widget.h"
+#include "ui/dialogs/wrapping_item_delegate.h"
 #include "ui/window/fonts.h"
 
 #include <QDialogButtonBox>
@@ -40,7 +41,7 @@ void frmRefusalReport::buildLayout() {
     grdRefusals->setColumnCount(ColumnCount);
     grdRefusals->setRootIsDecorated(false);
     grdRefusals->setAlternatingRowColors(true);
-    grdRefusals->setWordWrap(true);
+    wrapLongTexts(grdRefusals);
     grdRefusals->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QHeaderView* header = grdRefusals->header();
     header->setStretchLastSection(true);
@@ -97,7 +98,7 @@ void frmRefusalReport::showRows(const RefusalReport& report) {
     grdRefusals->setHidden(report.rows.isEmpty());
     const int rows = std::clamp(int(report.rows.size()), 3, 12);
     grdRefusals->setMinimumHeight(grdRefusals->header()->sizeHint().height() +
-                                  rows * std::max(grdRefusals->sizeHintForRow(0), 18) +
+                                  rows * (fontMetrics().lineSpacing() + 6) +
                                   2 * grdRefusals->frameWidth());
 }
 

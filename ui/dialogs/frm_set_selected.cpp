@@ -44,16 +44,20 @@ frmSetSelected::frmSetSelected(const QtDqtCatalogue& qtdqt, int inUse, int empty
     applyDialogBackground(this, colorFull, {controls.begin(), controls.end()});
     applyLanguage(qtdqt, inUse, empty);
     enableControls();
+    resize(sizeHint().expandedTo(QSize(480, 0)));
 }
 
 void frmSetSelected::buildLayout() {
     lblSetSelectedCount = namedWidget<QLabel>("lblSetSelectedCount", this);
     lblSetSelectedCount->setWordWrap(true);
     chkSetDecode = namedWidget<QCheckBox>("chkSetDecode", this);
+    lblSetDecode = namedWidget<QLabel>("lblSetDecode", this);
     cboSetDecode = namedWidget<QComboBox>("cboSetDecode", this);
     chkSetEncode = namedWidget<QCheckBox>("chkSetEncode", this);
+    lblSetEncode = namedWidget<QLabel>("lblSetEncode", this);
     cboSetEncode = namedWidget<QComboBox>("cboSetEncode", this);
     chkSetLockout = namedWidget<QCheckBox>("chkSetLockout", this);
+    lblSetLockout = namedWidget<QLabel>("lblSetLockout", this);
     cboSetLockout = namedWidget<QComboBox>("cboSetLockout", this);
     chkSetTransmit = namedWidget<QCheckBox>("chkSetTransmit", this);
     optTxEqualRx = namedWidget<QRadioButton>("optTxEqualRx", this);
@@ -73,17 +77,15 @@ void frmSetSelected::buildLayout() {
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(chkSetDecode, 0, 0);
-    grid->addWidget(cboSetDecode, 0, 1, 1, 2);
-    grid->addWidget(chkSetEncode, 1, 0);
-    grid->addWidget(cboSetEncode, 1, 1, 1, 2);
-    grid->addWidget(chkSetLockout, 2, 0);
-    grid->addWidget(cboSetLockout, 2, 1, 1, 2);
-    grid->addWidget(chkSetTransmit, 3, 0);
-    grid->addWidget(optTxEqualRx, 3, 1, 1, 2);
-    grid->addWidget(optTxOffset, 4, 1);
-    grid->addWidget(txtTxOffset, 4, 2);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+    addListRow(*grid, chkSetDecode, lblSetDecode, cboSetDecode);
+    addListRow(*grid, chkSetEncode, lblSetEncode, cboSetEncode);
+    addListRow(*grid, chkSetLockout, lblSetLockout, cboSetLockout);
+    const int transmit = grid->rowCount();
+    grid->addWidget(chkSetTransmit, transmit, 0, 1, 2);
+    grid->addWidget(optTxEqualRx, transmit, 2, 1, 2);
+    grid->addWidget(optTxOffset, transmit + 1, 2);
+    grid->addWidget(txtTxOffset, transmit + 1, 3);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
     buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
@@ -95,13 +97,30 @@ void frmSetSelected::buildLayout() {
     column->addWidget(buttons);
 }
 
+void frmSetSelected::addListRow(QGridLayout& grid, QCheckBox* tick, QLabel* label,
+                                QComboBox* list) {
+    const int row = grid.rowCount();
+    grid.addWidget(tick, row, 0);
+    grid.addWidget(label, row, 1);
+    grid.addWidget(list, row, 2, 1, 2);
+    label->setBuddy(list);
+    connect(list, &QComboBox::activated, tick, [tick] { tick->setChecked(true); });
+}
+
 void frmSetSelected::applyLanguage(const QtDqtCatalogue& qtdqt, int inUse, int empty) {
     setInterfaceFont(this, language_);
     setWindowTitle(qtText(TextId::gstrBulkCaption, language_));
     lblSetSelectedCount->setText(qtText(TextId::gstrBulkCount, language_).arg(inUse).arg(empty));
-    chkSetDecode->setText(qtText(TextId::gstrBulkDecode, language_));
-    chkSetEncode->setText(qtText(TextId::gstrBulkEncode, language_));
-    chkSetLockout->setText(qtText(TextId::gstrBulkLockout, language_));
+    lblSetDecode->setText(qtText(TextId::gstrBulkDecode, language_));
+    lblSetEncode->setText(qtText(TextId::gstrBulkEncode, language_));
+    lblSetLockout->setText(qtText(TextId::gstrBulkLockout, language_));
+    // A check box without a caption of its own is named for the field it ticks, by its
+    // label without the colon.
+    for (const auto& [tick, label] : {std::pair{chkSetDecode, lblSetDecode},
+                                      {chkSetEncode, lblSetEncode},
+                                      {chkSetLockout, lblSetLockout}})
+        tick->setAccessibleName(qtText(TextId::gstrBulkTick, language_)
+                                    .arg(withoutAccessKey(label->text()).chopped(1)));
     chkSetTransmit->setText(qtText(TextId::gstrBulkTransmit, language_));
     optTxEqualRx->setText(qtText(TextId::gstrBulkTxEqual, language_));
     optTxOffset->setText(qtText(TextId::gstrBulkTxOffset, language_));
@@ -112,19 +131,12 @@ void frmSetSelected::applyLanguage(const QtDqtCatalogue& qtdqt, int inUse, int e
     }
     cboSetLockout->addItems(
         {qtText(TextId::gstrYes, language_), qtText(TextId::gstrNo, language_)});
-    // A check box labels the list beside it: name the list by it.
-    cboSetDecode->setAccessibleName(withoutAccessKey(chkSetDecode->text()));
-    cboSetEncode->setAccessibleName(withoutAccessKey(chkSetEncode->text()));
-    cboSetLockout->setAccessibleName(withoutAccessKey(chkSetLockout->text()));
     txtTxOffset->setAccessibleName(withoutAccessKey(optTxOffset->text()));
     cmdOK->setText(qtText(TextId::gstrOK, language_));
     cmdCancel->setText(qtText(TextId::gstrCancel, language_));
 }
 
 void frmSetSelected::enableControls() {
-    cboSetDecode->setEnabled(chkSetDecode->isChecked());
-    cboSetEncode->setEnabled(chkSetEncode->isChecked());
-    cboSetLockout->setEnabled(chkSetLockout->isChecked());
     optTxEqualRx->setEnabled(chkSetTransmit->isChecked());
     optTxOffset->setEnabled(chkSetTransmit->isChecked());
     txtTxOffset->setEnabled(chkSetTransmit->isChecked() && optTxOffset->isChecked());

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +18,9 @@ class QRadioButton;
 namespace norvel {
 
 // Edit > Set for Selected Channels: the fields to set on the selected channels in use, each
-// behind a check box, and how many channels that is, empty channels being skipped. OK is
-// enabled while a field is ticked and its value can be used.
+// ticked in a check box (picking a tone or a lockout value ticks it), and how many channels
+// that is, empty channels being skipped. OK is enabled while a field is ticked and its value
+// can be used.
 class frmSetSelected : public QDialog {
     Q_OBJECT
 
@@ -35,14 +37,20 @@ class frmSetSelected : public QDialog {
     void buildLayout();
     void applyLanguage(const QtDqtCatalogue& qtdqt, int inUse, int empty);
     void enableControls();
+    // A row of `grid`: the check box, the label naming the list, and the list, whose pick
+    // ticks the check box.
+    void addListRow(QGridLayout& grid, QCheckBox* tick, QLabel* label, QComboBox* list);
 
     int language_;
     QLabel* lblSetSelectedCount = nullptr;
     QCheckBox* chkSetDecode = nullptr;
+    QLabel* lblSetDecode = nullptr;
     QComboBox* cboSetDecode = nullptr;
     QCheckBox* chkSetEncode = nullptr;
+    QLabel* lblSetEncode = nullptr;
     QComboBox* cboSetEncode = nullptr;
     QCheckBox* chkSetLockout = nullptr;
+    QLabel* lblSetLockout = nullptr;
     QComboBox* cboSetLockout = nullptr;
     QCheckBox* chkSetTransmit = nullptr;
     QRadioButton* optTxEqualRx = nullptr;

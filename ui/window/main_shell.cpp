@@ -72,9 +72,15 @@ void MainShell::connectCommands() {
     bars.onCommand(Command::SaveAsFile, context, [this] { files_.SaveAsFile(); });
     bars.onCommand(Command::Exit, context, [this] { shutDown_.mnuExit_Click(); });
     bars.onCommand(Command::ReadFre, context, [this] { radio_.mnuReadFre_Click(); });
-    bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
-    bars.onCommand(Command::WriteSeveral, context,
-                   [this] { writeSeveral_.mnuWriteSeveral_Click(); });
+    // The check of the programming, when it is on, comes before anything of a write.
+    bars.onCommand(Command::WriteFre, context, [this] {
+        if (plans_.checkBeforeWrite())
+            radio_.mnuWriteFre_Click();
+    });
+    bars.onCommand(Command::WriteSeveral, context, [this] {
+        if (plans_.checkBeforeWrite())
+            writeSeveral_.mnuWriteSeveral_Click();
+    });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
     bars.onCommand(Command::CheckModel, context, [this] { mnuCheckModel_Click(); });
