@@ -1,6 +1,7 @@
 #include "cli/cli_settings.h"
 
 #include "config/catalogue_loader.h"
+#include "config/switch_setting.h"
 
 #include <QDir>
 
@@ -12,7 +13,9 @@ std::optional<LoadedSettings> loadSettings(const QString& folder, QString* error
         return std::nullopt;
     }
     const SettingsFiles files(folder);
-    return LoadedSettings{loadCatalogue(files), loadDefaults(files.config)};
+    const bool channels16 = loadSwitchSetting(files.config, kPmr446Channels16Key);
+    return LoadedSettings{loadCatalogue(files), loadDefaults(files.config),
+                          channels16 ? Pmr446Plan::Channels16 : Pmr446Plan::Channels8};
 }
 
 } // namespace norvel::cli

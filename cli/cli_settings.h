@@ -2,6 +2,7 @@
 
 #include "core/catalogue.h"
 #include "core/function_settings.h"
+#include "core/model_band.h"
 
 #include <QString>
 #include <optional>
@@ -12,6 +13,7 @@ namespace norvel::cli {
 struct LoadedSettings {
     Catalogue catalogue;
     FunctionSettings defaults;
+    Pmr446Plan pmr446Plan = Pmr446Plan::Channels8; // the window's option, from the same file
 };
 
 // Missing files inside the folder fall back to the built-in defaults, as in the program;

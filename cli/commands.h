@@ -16,5 +16,8 @@ int runTrace(const QStringList& args);
 int runTest(const QStringList& args);
 int runPorts(const QStringList& args);
 int runReport(const QStringList& args);
+int runSets(const QStringList& args);
+int runInsertSet(const QStringList& args);
+int runCheck(const QStringList& args);
 
 } // namespace norvel::cli

@@ -48,11 +48,12 @@ int countOf(const CsvImport& imported, CsvIssue::Kind kind) {
                              [kind](const CsvIssue& issue) { return issue.kind == kind; }));
 }
 
-QString summary(const CsvImport& imported, const Catalogue& catalogue) {
-    const RadioModel& model = catalogue.models[std::size_t(imported.programming->model)];
+QString summary(const CsvImport& imported, const LoadedSettings& settings) {
+    const RadioModel& model = settings.catalogue.models[std::size_t(imported.programming->model)];
     return QStringLiteral("%1 channels imported for %2 (%3); %4 rows skipped, %5 changed")
         .arg(imported.channels)
-        .arg(QString::fromStdString(model.name), QString::fromStdString(bandText(model)))
+        .arg(QString::fromStdString(model.name),
+             QString::fromStdString(bandText(model, settings.pmr446Plan)))
         .arg(countOf(imported, CsvIssue::Kind::Skipped))
         .arg(countOf(imported, CsvIssue::Kind::Changed));
 }
@@ -60,7 +61,8 @@ QString summary(const CsvImport& imported, const Catalogue& catalogue) {
 // Model and radio-wide settings the channels go with: a data file's, or the start state's.
 std::optional<CsvImportOptions> importOptions(const PreparedCommand& command, int& exitCode) {
     const CommandLine& line = command.line;
-    CsvImportOptions options{startProgramming(command.settings), false};
+    CsvImportOptions options{startProgramming(command.settings), false,
+                             command.settings.pmr446Plan};
     if (const auto base = line.value(kBaseOption.name)) {
         QString error;
         const auto programming =
@@ -157,7 +159,7 @@ int runImport(const QStringList& args) {
     for (const CsvIssue& issue : imported.issues) {
         warn(issueText(issue));
     }
-    warn(summary(imported, command->settings.catalogue));
+    warn(summary(imported, command->settings));
     return saveImported(imported, *command, *output);
 }
 

@@ -20,6 +20,8 @@ inline constexpr int kExitLineFailed = 11;
 inline constexpr int kExitPartlyWritten = 12;
 // --check-model: the radio is another model than the programming's; nothing was written.
 inline constexpr int kExitOtherModel = 13;
+// check, write --check: the programming breaks a rule of a channel set or of the model.
+inline constexpr int kExitFindings = 14;
 
 int exitCodeOf(const LinkFailure& failure);
 

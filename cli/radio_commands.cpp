@@ -1,3 +1,4 @@
+#include "cli/check_report.h"
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/decoding.h"
@@ -20,6 +21,7 @@ const OptionDescription kRawOption{QStringLiteral("--raw"), false};
 const OptionDescription kVerifyOption{QStringLiteral("--verify"), false};
 const OptionDescription kBackupOption{QStringLiteral("--backup"), false};
 const OptionDescription kCheckModelOption{QStringLiteral("--check-model"), false};
+const OptionDescription kCheckOption{QStringLiteral("--check"), false};
 const OptionDescription kForceOption{QStringLiteral("--force"), false};
 const OptionDescription kRepeatOption{QStringLiteral("--repeat"), false};
 const OptionDescription kRepeatWaitOption{QStringLiteral("--repeat-wait"), false};
@@ -71,7 +73,7 @@ int runWrite(const QStringList& args) {
     int exitCode = 0;
     const auto command = prepare(args,
                                  {kPortsOption, kVerifyOption, kBackupOption, kCheckModelOption,
-                                  kForceOption, kRepeatOption, kRepeatWaitOption},
+                                  kCheckOption, kForceOption, kRepeatOption, kRepeatWaitOption},
                                  {QStringLiteral("FILE.dat")}, exitCode);
     if (!command) {
         return exitCode;
@@ -83,6 +85,10 @@ int runWrite(const QStringList& args) {
         return fail(error);
     }
     const CommandLine& line = command->line;
+    if (line.flag(kCheckOption.name) &&
+        !mayWriteAfterCheck(*programming, command->settings, line.flag(kForceOption.name))) {
+        return kExitFindings;
+    }
     WritePlan plan;
     plan.radio.programming = *programming;
     plan.radio.catalogue = command->settings.catalogue;

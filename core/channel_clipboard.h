@@ -3,6 +3,7 @@
 #include "core/catalogue.h"
 #include "core/channel_table.h"
 #include "core/interface_texts.h"
+#include "core/model_band.h"
 
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ struct PasteContext {
     // The editor's warning-colour mode keeps out-of-band frequencies (shown red); true
     // accepts them the same way. The raster and 100..999 MHz still apply.
     bool keepOutOfBand = false;
+    Pmr446Plan plan = Pmr446Plan::Channels8; // the PMR446 channels the 446 band holds
 };
 
 struct PasteFailure {

@@ -106,4 +106,15 @@ ChannelTable placeChannels(const ChannelTable& table, int first,
     return placed;
 }
 
+ChannelTable sortByReceiveFrequency(const ChannelTable& table) {
+    ChannelTable sorted = table;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const ChannelRow& a, const ChannelRow& b) {
+        if (!isChannelInUse(a) || !isChannelInUse(b)) {
+            return isChannelInUse(a) && !isChannelInUse(b);
+        }
+        return a[ReceFre] < b[ReceFre];
+    });
+    return sorted;
+}
+
 } // namespace norvel

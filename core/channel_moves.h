@@ -37,4 +37,8 @@ ChannelTable clearChannels(const ChannelTable& table, const ChannelRows& rows);
 ChannelTable placeChannels(const ChannelTable& table, int first,
                            const std::vector<ChannelRow>& pasted);
 
+// The channels in the order of their receive frequencies, compared as numbers; channels of
+// equal frequency keep their order, and empty channels go last.
+ChannelTable sortByReceiveFrequency(const ChannelTable& table);
+
 } // namespace norvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model_band.h"
 #include "core/radio_image.h"
 #include "core/text_with_values.h"
 
@@ -58,6 +59,7 @@ ChirpExport exportChirpCsv(const Programming& programming, const Catalogue& cata
 struct CsvImportOptions {
     Programming base;         // model and radio-wide settings; its channels are not used
     bool chooseModel = false; // take the first model whose band holds the most rows instead
+    Pmr446Plan plan = Pmr446Plan::Channels8; // the PMR446 channels the 446 band holds
 };
 
 struct CsvIssue {

@@ -51,9 +51,9 @@ TextWithValues codeText(const CodeTexts& texts, const SquelchCode& code) {
     return {code.inverted ? texts.dcsInverted : texts.dcsNormal, {dcsDigits(code.dcsCode)}};
 }
 
-bool holdsRow(const RadioModel& model, const RowFrequencies& frequencies) {
-    return isInModelBand(model, frequencies.receive) &&
-           (frequencies.transmit == kNotSet || isInModelBand(model, frequencies.transmit));
+bool holdsRow(const RadioModel& model, const RowFrequencies& frequencies, Pmr446Plan plan) {
+    return isInModelBand(model, frequencies.receive, plan) &&
+           (frequencies.transmit == kNotSet || isInModelBand(model, frequencies.transmit, plan));
 }
 
 // Location numbers are channel numbers only when every row has its own, from 1 to 16.
@@ -84,8 +84,10 @@ std::string commentBesidesFlags(std::string comment) {
 
 class ChirpImporter {
   public:
-    ChirpImporter(const ChirpColumns& columns, const Catalogue& catalogue, CsvImport& result)
-        : columns_(columns), catalogue_(catalogue), codes_(catalogue.qtdqt), result_(result) {}
+    ChirpImporter(const ChirpColumns& columns, const Catalogue& catalogue, Pmr446Plan plan,
+                  CsvImport& result)
+        : columns_(columns), catalogue_(catalogue), plan_(plan), codes_(catalogue.qtdqt),
+          result_(result) {}
 
     int chooseModel(const std::vector<CsvRecord>& rows) const {
         std::vector<int> held(catalogue_.models.size(), 0);
@@ -93,7 +95,7 @@ class ChirpImporter {
             std::optional<ChirpFault> ignored;
             if (const auto frequencies = readRowFrequencies(columns_, row, ignored)) {
                 for (std::size_t m = 0; m < held.size(); ++m) {
-                    held[m] += holdsRow(catalogue_.models[m], *frequencies);
+                    held[m] += holdsRow(catalogue_.models[m], *frequencies, plan_);
                 }
             }
         }
@@ -101,7 +103,8 @@ class ChirpImporter {
         const int model = int(best - held.begin());
         const RadioModel& chosen = catalogue_.models[std::size_t(model)];
         note({TextId::gstrCsvModelChosen,
-              {chosen.name, bandText(chosen), std::to_string(*best), std::to_string(rows.size())}});
+              {chosen.name, bandText(chosen, plan_), std::to_string(*best),
+               std::to_string(rows.size())}});
         return model;
     }
 
@@ -167,8 +170,9 @@ class ChirpImporter {
 
     // The frequency as the editor would take it: inside the band, snapped to the raster.
     std::optional<double> onRaster(double mhz, const FrequencyTexts& texts) {
-        if (!isInModelBand(*model_, mhz)) {
-            return skip({texts.outOfBand, {shortestText(mhz), bandText(*model_), model_->name}});
+        if (!isInModelBand(*model_, mhz, plan_)) {
+            return skip(
+                {texts.outOfBand, {shortestText(mhz), bandText(*model_, plan_), model_->name}});
         }
         const auto fit = fitToRaster(*model_, mhz);
         if (!fit) {
@@ -276,6 +280,7 @@ class ChirpImporter {
 
     const ChirpColumns& columns_;
     const Catalogue& catalogue_;
+    const Pmr446Plan plan_;
     const SquelchCodeTable codes_;
     CsvImport& result_;
     const RadioModel* model_ = nullptr;
@@ -302,7 +307,7 @@ CsvImport importChirpCsv(std::string_view csv, const Catalogue& catalogue,
         return result;
     }
     rows.erase(rows.begin());
-    ChirpImporter importer(columns, catalogue, result);
+    ChirpImporter importer(columns, catalogue, options.plan, result);
     Programming programming = options.base;
     InitChannelParameter(programming.channels);
     if (options.chooseModel && !catalogue.models.empty()) {

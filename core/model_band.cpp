@@ -14,20 +14,24 @@ constexpr double kSameFrequencyMHz = 0.0000005;
 
 } // namespace
 
-bool isInModelBand(const RadioModel& model, double mhz) {
+double band446High(Pmr446Plan plan) {
+    return plan == Pmr446Plan::Channels16 ? k446Band16High : k446BandHigh;
+}
+
+bool isInModelBand(const RadioModel& model, double mhz, Pmr446Plan plan) {
     if (!isStorableFrequency(mhz)) {
         return false;
     }
     if (model.has446Band()) {
-        return k446BandLow <= mhz && mhz <= k446BandHigh;
+        return k446BandLow <= mhz && mhz <= band446High(plan);
     }
     const double shown = readNumber(formatFrequency(mhz)).value_or(mhz);
     return model.lowEdge <= shown && shown <= model.highEdge;
 }
 
-std::string bandText(const RadioModel& model) {
+std::string bandText(const RadioModel& model, Pmr446Plan plan) {
     if (model.has446Band()) {
-        return formatFixed(k446BandLow, 5) + "-" + formatFixed(k446BandHigh, 5) + "MHz";
+        return formatFixed(k446BandLow, 5) + "-" + formatFixed(band446High(plan), 5) + "MHz";
     }
     return model.band;
 }

@@ -62,6 +62,13 @@ PasteResult PasteCheck::finish(std::vector<PastedRow> rows) const {
     return result;
 }
 
+std::string PasteCheck::refusal(ChannelRow& channel) const {
+    PastedRow row{0, channel, {}};
+    check(row);
+    channel = row.channel;
+    return joinReasons(row.reasons, context_.language);
+}
+
 void PasteCheck::check(PastedRow& row) const {
     if (!isChannelInUse(row.channel)) {
         row.channel = emptyChannelRow();
@@ -86,11 +93,12 @@ void PasteCheck::check(PastedRow& row) const {
 void PasteCheck::checkFrequency(PastedRow& row, Field field) const {
     double& mhz = row.channel[field];
     const RadioModel& model = context_.model;
-    const bool inBand =
-        context_.keepOutOfBand ? isStorableFrequency(mhz) : isInModelBand(model, mhz);
+    const bool inBand = context_.keepOutOfBand ? isStorableFrequency(mhz)
+                                               : isInModelBand(model, mhz, context_.plan);
     if (!inBand) {
-        row.refuse(field, text(TextId::gstrPasteOutOfBand,
-                               {fieldName(field), shortestText(mhz), model.name, bandText(model)}));
+        row.refuse(field,
+                   text(TextId::gstrPasteOutOfBand, {fieldName(field), shortestText(mhz),
+                                                     model.name, bandText(model, context_.plan)}));
         return;
     }
     const auto fit = fitToRaster(model, mhz);

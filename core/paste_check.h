@@ -21,7 +21,8 @@ struct PastedRow {
     void refuse(int column, std::string reason) { reasons.emplace(column, std::move(reason)); }
 };
 
-// The checks every pasted row passes, whatever format it came in.
+// The checks typed input passes, for every pasted row whatever format it came in and for
+// every row that a command puts into the table.
 class PasteCheck {
   public:
     explicit PasteCheck(const PasteContext& context) : context_(context) {}
@@ -33,6 +34,10 @@ class PasteCheck {
 
     // The grid heading of a field, to name it in reasons.
     std::string fieldName(Field field) const;
+
+    // Why `channel` cannot be taken as typed input, empty when it can; a channel that can is
+    // left as it is stored (its frequencies on the raster, to 10 Hz).
+    std::string refusal(ChannelRow& channel) const;
 
     // Rows that passed, or a failure for each that did not; a failure for the whole paste
     // when there are no rows or more than the channels left.

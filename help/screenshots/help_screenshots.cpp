@@ -7,11 +7,13 @@
 #include "process_starter.h"
 #include "sample_chirp_list.h"
 #include "ui/dialogs/frm_about_soft.h"
+#include "ui/grid/channel_grid_widget.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -163,6 +165,38 @@ void takeEditingPictures(int language, const QDir& images) {
     takeImportPicture(ui, images);
 }
 
+// A dialog step that shows the dialog, saves its picture as `name` and closes it unanswered.
+std::function<void(QDialog&)> pictureStep(const QDir& images, const char* name) {
+    return [&images, name](QDialog& dialog) {
+        showDialog(dialog);
+        savePicture(&dialog, images, name);
+        dialog.reject();
+    };
+}
+
+// The NV-446 with PMR446 channels, one of them twice, wide bandwidth and a 300 s time-out.
+void takeChannelPlanPictures(int language, const QDir& images) {
+    UiWindow ui({.language = language, .model = Model446});
+    Programming programming = ui.document().programming();
+    programming.settings.wideNarrow = 0;
+    programming.settings.timeOut = 10;
+    for (int channel : {0, 1, 4})
+        programming.channels[channel] = {446.00625 + 0.0125 * (channel % 4), 0, 0, 0, 0, 0, -1, -1};
+    for (ChannelRow& row : programming.channels)
+        row[TransFre] = row[ReceFre];
+    ui.document().change({TextId::gstrStepFunctions}, programming);
+    ui.window().channelGrid().setSelectedRows({0, 1, 2, 3, 4});
+    ui.dialogs().steps = {[&images](QDialog& picker) {
+        picker.findChild<QListWidget*>(QStringLiteral("lstChannelSets"))->setCurrentRow(1);
+        pictureStep(images, "insert-set.png")(picker);
+    }};
+    ui.trigger("mnuInsertSet");
+    ui.dialogs().steps = {pictureStep(images, "check-programming.png")};
+    ui.trigger("mnuCheckProgramming");
+    ui.dialogs().steps = {pictureStep(images, "set-selected.png")};
+    ui.trigger("mnuSetSelected");
+}
+
 class NoStart : public launcher::ProcessStarter {
   public:
     void start(const QString&) override {}
@@ -185,6 +219,7 @@ int main(int argc, char* argv[]) {
         const QDir images(help.filePath(QLatin1String(folder) + QStringLiteral("/images")));
         takeWindowPictures(language, images);
         takeEditingPictures(language, images);
+        takeChannelPlanPictures(language, images);
         takeStarterPicture(images);
     }
     return 0;

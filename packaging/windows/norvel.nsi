@@ -82,8 +82,8 @@ Section
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; The program goes; Setting, Data, Backups and Logs are the user's and stay, and the folder
-; with them.
+; The program goes; Setting, MyChannelSets, Data, Backups and Logs are the user's and stay,
+; and the folder with them.
 Section Uninstall
     Delete "$INSTDIR\Norvel.exe"
     Delete "$INSTDIR\norvel-cli.exe"
@@ -91,6 +91,7 @@ Section Uninstall
     RMDir /r "$INSTDIR\platforms"
     RMDir /r "$INSTDIR\styles"
     RMDir /r "$INSTDIR\Help"
+    RMDir /r "$INSTDIR\ChannelSets"
     RMDir /r "$INSTDIR\translations"
     Delete "$SMPROGRAMS\Norvel.lnk"
     Delete "$DESKTOP\Norvel.lnk"

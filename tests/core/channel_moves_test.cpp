@@ -88,5 +88,29 @@ TEST(ChannelMoves, InsertDeleteClearAndPlace) {
     EXPECT_EQ(order(placed)[15], 20);
 }
 
+// Numbers, not texts: 99.5 before 100.25 before 1000; equal frequencies keep their order
+// (told apart by their decode) and empty channels go last.
+TEST(ChannelMoves, SortByReceiveFrequency) {
+    ChannelTable table = emptyChannelTable();
+    const double frequencies[] = {446.1, kNotSet, 145.5, 446.1, 99.5, kNotSet, 100.25, 446.1};
+    for (int channel = 0; channel < 8; ++channel) {
+        table[channel][ReceFre] = frequencies[channel];
+        table[channel][ReceQT] = channel;
+    }
+    table[1][TransFre] = 450; // an empty channel stays empty whatever it holds
+    const ChannelTable sorted = sortByReceiveFrequency(table);
+    std::vector<std::pair<double, double>> order;
+    for (const ChannelRow& row : sorted)
+        order.emplace_back(row[ReceFre], row[ReceQT]);
+    const std::vector<std::pair<double, double>> expected = {
+        {99.5, 4},          {100.25, 6},        {145.5, 2},         {446.1, 0},
+        {446.1, 3},         {446.1, 7},         {kNotSet, 1},       {kNotSet, 5},
+        {kNotSet, kNotSet}, {kNotSet, kNotSet}, {kNotSet, kNotSet}, {kNotSet, kNotSet},
+        {kNotSet, kNotSet}, {kNotSet, kNotSet}, {kNotSet, kNotSet}, {kNotSet, kNotSet}};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(sorted[6][TransFre], 450);
+    EXPECT_EQ(sortByReceiveFrequency(sorted), sorted);
+}
+
 } // namespace
 } // namespace norvel

@@ -18,9 +18,10 @@ QStringList openEachDialog(UiWindow& ui, const std::function<void(QDialog&)>& lo
     const struct {
         const char* command;
         QString file; // the answer of the file dialog before it
-    } openings[] = {{"mnuCommunicate", {}}, {"mnuReadFre", {}},       {"mnuWriteSeveral", {}},
-                    {"mnuAboutSoft", {}},   {"mnuCompareFile", data}, {"mnuImport", list},
-                    {"mnuPrintPreview", {}}};
+    } openings[] = {{"mnuCommunicate", {}},  {"mnuReadFre", {}},       {"mnuWriteSeveral", {}},
+                    {"mnuAboutSoft", {}},    {"mnuCompareFile", data}, {"mnuImport", list},
+                    {"mnuPrintPreview", {}}, {"mnuInsertSet", {}},     {"mnuCheckProgramming", {}},
+                    {"mnuSetSelected", {}}};
     QStringList missing;
     for (const auto& opening : openings) {
         ui.dialogs().shown.clear();

@@ -34,7 +34,9 @@ Application::Application(const QString& programFolder, ApplicationSeams seams)
       print_(document_, settings_, messages_, *seams_.dialogs, &window_, *chooser_, programFolder_),
       supportReport_(document_, settings_, messages_, *chooser_, radio_, programFolder_),
       writeSeveral_(settings_, messages_, *seams_.dialogs, &window_, *chooser_, radio_,
-                    programFolder_) {
+                    programFolder_),
+      plans_(document_, settings_, messages_, *seams_.dialogs, &window_, window_.channelGrid(),
+             window_.editor(), window_.status(), store_, programFolder_) {
     QObject::connect(&window_, &frmMain::textsApplied, &edit_, &EditCommands::retextHistory);
     connectCommands();
     connectHistorySaves();
@@ -46,6 +48,7 @@ void Application::startUp(std::optional<int> language) {
     window_.commandBars().action(Command::CheckModel)->setChecked(settings_.checkModelBeforeWrite);
     settings_.verifyAfterWrite = loadSwitchSetting(store_.configFile(), kVerifyWriteKey);
     window_.commandBars().action(Command::VerifyWrite)->setChecked(settings_.verifyAfterWrite);
+    plans_.loadOptions(window_.commandBars());
     unsaved_.markKept();
     store_.startUpDone();
 }
@@ -59,13 +62,20 @@ void Application::connectCommands() {
     bars.onCommand(Command::SaveAsFile, context, [this] { files_.SaveAsFile(); });
     bars.onCommand(Command::Exit, context, [this] { shutDown_.mnuExit_Click(); });
     bars.onCommand(Command::ReadFre, context, [this] { radio_.mnuReadFre_Click(); });
-    bars.onCommand(Command::WriteFre, context, [this] { radio_.mnuWriteFre_Click(); });
-    bars.onCommand(Command::WriteSeveral, context,
-                   [this] { writeSeveral_.mnuWriteSeveral_Click(); });
+    // The check of the programming, when it is on, comes before anything of a write.
+    bars.onCommand(Command::WriteFre, context, [this] {
+        if (plans_.checkBeforeWrite())
+            radio_.mnuWriteFre_Click();
+    });
+    bars.onCommand(Command::WriteSeveral, context, [this] {
+        if (plans_.checkBeforeWrite())
+            writeSeveral_.mnuWriteSeveral_Click();
+    });
     bars.onCommand(Command::Communicate, context, [this] { radio_.mnuCommunicate_Click(); });
     bars.onCommand(Command::CompareRadio, context, [this] { radio_.mnuCompareRadio_Click(); });
     bars.onCommand(Command::CheckModel, context, [this] { mnuCheckModel_Click(); });
     bars.onCommand(Command::VerifyWrite, context, [this] { mnuVerifyWrite_Click(); });
+    plans_.connectCommands(bars);
     bars.onCommand(Command::Import, context, [this] { exchange_.mnuImport_Click(); });
     bars.onCommand(Command::Export, context, [this] { exchange_.mnuExport_Click(); });
     bars.onCommand(Command::CompareFile, context, [this] { exchange_.mnuCompareFile_Click(); });

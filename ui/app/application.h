@@ -4,6 +4,7 @@
 #include "link/serial_line.h"
 #include "ui/app/settings_file_store.h"
 #include "ui/app/shut_down.h"
+#include "ui/commands/channel_plan_commands.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/exchange_commands.h"
 #include "ui/commands/print_commands.h"
@@ -61,6 +62,7 @@ class Application {
     const QString& programFolder() const { return programFolder_; }
     WindowFileCommands& fileCommands() { return files_; }
     WindowRadioCommands& radioCommands() { return radio_; }
+    ChannelPlanCommands& channelPlans() { return plans_; }
 
   private:
     void connectCommands();
@@ -88,6 +90,7 @@ class Application {
     PrintCommands print_;
     SupportReportCommand supportReport_;
     WriteSeveralCommand writeSeveral_;
+    ChannelPlanCommands plans_;
 };
 
 } // namespace norvel

@@ -33,8 +33,7 @@ class SettingsFileStore : public QObject, public SettingsStore {
     void saveFirstStartSettings(int language);
     // "Path", the working file whatever file is open, and "FreEqual".
     void saveExitSettings();
-    // One switch of the section "Setting" alone, as the option now stands.
-    void saveSwitch(const QString& key, bool on);
+    void saveSwitch(const QString& key, bool on) override;
     // A save that failed during start-up is told from now on.
     void startUpDone() { report_.startUpDone(); }
 

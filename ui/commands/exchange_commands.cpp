@@ -36,7 +36,8 @@ void ExchangeCommands::mnuImport_Click() {
     if (path.isEmpty())
         return;
     const CsvFileImport read =
-        readCsvFile(path, settings_.catalogue, {document_.programming(), false}, language);
+        readCsvFile(path, settings_.catalogue,
+                    {document_.programming(), false, settings_.pmr446Plan}, language);
     if (!read.outcome.ok) {
         messages_.inform(read.outcome.message, PromptIcon::Critical);
         return;

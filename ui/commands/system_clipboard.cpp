@@ -23,8 +23,12 @@ std::optional<PasteContext> pasteContext(const Programming& programming,
     const RadioModel* model = settings.model(programming.model);
     if (!model)
         return std::nullopt;
-    return PasteContext{settings.catalogue.qtdqt, *model, first, settings.language,
-                        settings.warningColourMode() || !settings.valLegal};
+    return PasteContext{settings.catalogue.qtdqt,
+                        *model,
+                        first,
+                        settings.language,
+                        settings.warningColourMode() || !settings.valLegal,
+                        settings.pmr446Plan};
 }
 
 } // namespace

@@ -122,8 +122,8 @@ void ChannelEditor::DetValLegal(bool mblnTransOrRece) {
     bool legal = false;
     QString range;
     if (model->has446Band()) {
-        legal = isInModelBand(*model, *value);
-        range = QString::fromStdString(bandText(*model));
+        legal = isInModelBand(*model, *value, settings_.pmr446Plan);
+        range = QString::fromStdString(bandText(*model, settings_.pmr446Plan));
     } else {
         reformatBox(box);
         value = frequencyValue(box);
@@ -145,7 +145,7 @@ void ChannelEditor::DetValLegal(bool mblnTransOrRece) {
     }
     if (!snapBox(box) || !model->has446Band())
         return;
-    if (isInModelBand(*model, frequencyValue(box).value_or(0)))
+    if (isInModelBand(*model, frequencyValue(box).value_or(0), settings_.pmr446Plan))
         gblnFreLegal = true;
     else
         setPaletteColour(box, QPalette::Text, colourFromBgr(settings_.colours.hint));

@@ -29,6 +29,10 @@ struct WindowSettings {
     bool checkModelBeforeWrite = false;
     // "VerifyWrite": each write from the window is read back and compared.
     bool verifyAfterWrite = false;
+    // "PMR446Channels16": the 446 band holds all 16 PMR446 channels instead of the first 8.
+    Pmr446Plan pmr446Plan = Pmr446Plan::Channels8;
+    // "CheckBeforeWrite": each write checks the programming against the channel sets first.
+    bool checkBeforeWrite = false;
 
     // Out-of-band frequencies are kept and shown in the warning colour instead of refused.
     bool warningColourMode() const { return overFreFontIsOn(overFreFont); }
@@ -46,7 +50,8 @@ struct WindowSettings {
     // band checking is on.
     bool storedFrequencyOutOfBand(int modelPosition, double frequency) const {
         const RadioModel* band = model(modelPosition);
-        return valLegal && band && frequency != -1.0 && !isInModelBand(*band, frequency);
+        return valLegal && band && frequency != -1.0 &&
+               !isInModelBand(*band, frequency, pmr446Plan);
     }
     // Text colour of a stored frequency.
     std::uint32_t storedFrequencyColour(int modelPosition, double frequency) const {

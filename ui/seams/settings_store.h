@@ -12,6 +12,8 @@ class SettingsStore {
     virtual void saveSettings() = 0;
     // Sets `portKey` ("COM1" to "COM16") of the section "Ports"; false when it was not written.
     [[nodiscard]] virtual bool savePortDevice(const QString& portKey, const QString& device) = 0;
+    // One switch of the section "Setting" alone, as the option now stands.
+    virtual void saveSwitch(const QString& key, bool on) = 0;
     virtual const PrivateProfile& configFile() const = 0;
 };
 

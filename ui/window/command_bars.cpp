@@ -60,6 +60,10 @@ constexpr MenuItem kEditItems[] = {
     {"mnuMoveDown", TextId::gstrMnuMoveDown, "Alt+Down", Command::MoveDown},
     {"mnuInsert", TextId::gstrMnuInsert, nullptr, Command::Insert},
     {"mnuDeleteShift", TextId::gstrMnuDeleteShift, nullptr, Command::DeleteShift},
+    separator("EditSeparatorPlans"),
+    {"mnuInsertSet", TextId::gstrMnuInsertSet, nullptr, Command::InsertSet},
+    {"mnuSetSelected", TextId::gstrMnuSetSelected, nullptr, Command::SetSelected},
+    {"mnuSortChannels", TextId::gstrMnuSortChannels, nullptr, Command::SortChannels},
 };
 constexpr MenuItem kProgramItems[] = {
     {"mnuReadFre", TextId::gstrMnuReadFre, "Ctrl+R", Command::ReadFre},
@@ -67,11 +71,14 @@ constexpr MenuItem kProgramItems[] = {
     {"mnuWriteSeveral", TextId::gstrMnuWriteSeveral, nullptr, Command::WriteSeveral},
     separator("ProgramSeparatorCompare"),
     {"mnuCompareRadio", TextId::gstrMnuCompareRadio, nullptr, Command::CompareRadio},
+    {"mnuCheckProgramming", TextId::gstrMnuCheckProgramming, nullptr, Command::CheckProgramming},
 };
 constexpr MenuItem kSetItems[] = {
     {"mnuCommunicate", TextId::gstrMnuCommunicate, nullptr, Command::Communicate},
     {"mnuCheckModel", TextId::gstrMnuCheckModel, nullptr, Command::CheckModel},
     {"mnuVerifyWrite", TextId::gstrMnuVerifyWrite, nullptr, Command::VerifyWrite},
+    {"mnuCheckBeforeWrite", TextId::gstrMnuCheckBeforeWrite, nullptr, Command::CheckBeforeWrite},
+    {"mnuPmr446Channels16", TextId::gstrMnuPmr446Channels16, nullptr, Command::Pmr446Channels16},
     separator("ListSeparator5"),
 };
 constexpr MenuItem kLanguageItems[] = {

@@ -51,6 +51,12 @@ enum class Command {
     Print,
     PrintPreview,
     ExportPdf,
+    InsertSet,
+    SetSelected,
+    SortChannels,
+    CheckProgramming,
+    Pmr446Channels16,
+    CheckBeforeWrite,
 };
 
 inline constexpr int kRecentFileEntries = 10;
