@@ -73,6 +73,59 @@ def _die_with_parent():
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
+def end_marked_processes(token):
+    """Kills every process carrying the session's marker and waits until they are gone."""
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        left = marked_processes(token)
+        if not left:
+            return
+        for pid in left:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
+        time.sleep(0.05)
+
+
+def marked_processes(token):
+    mark = ("%s=%s" % (MARKER, token)).encode()
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/environ" % entry, "rb") as environ:
+                if mark in environ.read().split(b"\0"):
+                    found.append(int(entry))
+        except OSError:
+            pass
+    return found
+
+
+class Janitor:
+    """A process of its own that ends the session's processes and removes its folder when
+    the session stops, or when the test dies without stopping it (killed, out of time): the
+    grandchildren, which the parent-death signal does not reach, go too."""
+
+    def __init__(self, token, folder):
+        reader, self._writer = os.pipe()
+        self.pid = os.fork()
+        if self.pid == 0:
+            os.close(self._writer)
+            for stop in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGALRM):
+                signal.signal(stop, signal.SIG_IGN)
+            os.read(reader, 1)  # returns when the test closes its end or dies
+            end_marked_processes(token)
+            shutil.rmtree(folder, ignore_errors=True)
+            os._exit(0)
+        os.close(reader)
+
+    def finish(self):
+        os.close(self._writer)
+        os.waitpid(self.pid, 0)
+
+
 class Utterance:
     def __init__(self, text, at):
         self.text = text
@@ -96,6 +149,7 @@ class OrcaSession:
         self.utterances = []
         self._transcript_offset = 0
         self._partial = b""
+        self._janitor = None
 
     # --- start and stop -------------------------------------------------------------------
 
@@ -111,7 +165,11 @@ class OrcaSession:
         self.stop()
 
     def start(self):
+        others = other_orcas()
+        if others:
+            raise OtherOrcaRunning(others)
         self.folder = tempfile.mkdtemp(prefix="norvel-orca-")
+        self._janitor = Janitor(self.token, self.folder)
         self.env = self._private_environment()
         self._start_x_server()
         self._start_session_bus()
@@ -122,49 +180,21 @@ class OrcaSession:
 
     def stop(self):
         """Ends every process of this session, newest first, then whatever they started."""
-        for name, process in reversed(self.processes):
+        for _, process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
         deadline = time.monotonic() + 3
-        for name, process in reversed(self.processes):
+        for _, process in reversed(self.processes):
             try:
                 process.wait(max(0.1, deadline - time.monotonic()))
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
         self.processes = []
-        self._end_marked_processes()
-        if self.folder:
-            shutil.rmtree(self.folder, ignore_errors=True)
-            self.folder = None
-
-    def _end_marked_processes(self):
-        """Kills what this session's processes started and waits until it is gone."""
-        deadline = time.monotonic() + 5
-        while True:
-            left = self._marked_processes()
-            if not left or time.monotonic() > deadline:
-                return
-            for pid in left:
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except OSError:
-                    pass
-            time.sleep(0.05)
-
-    def _marked_processes(self):
-        mark = ("%s=%s" % (MARKER, self.token)).encode()
-        found = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit() or int(entry) == os.getpid():
-                continue
-            try:
-                with open("/proc/%s/environ" % entry, "rb") as environ:
-                    if mark in environ.read().split(b"\0"):
-                        found.append(int(entry))
-            except OSError:
-                pass
-        return found
+        if self._janitor:
+            self._janitor.finish()
+            self._janitor = None
+        self.folder = None
 
     def path(self, *parts):
         return os.path.join(self.folder, *parts)
@@ -248,9 +278,6 @@ class OrcaSession:
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
 
     def _start_orca(self):
-        others = other_orcas()
-        if others:
-            raise OtherOrcaRunning(others)
         argv = ["orca", "--user-prefs", self.path("orca")] + ORCA_OPTIONS
         if self.orca_debug_file:
             argv += ["--debug-file", os.path.abspath(self.orca_debug_file)]

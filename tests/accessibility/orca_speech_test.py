@@ -24,7 +24,6 @@ another Orca runs for this user, beside which Orca does not start.
 
 import argparse
 import signal
-import shutil
 import sys
 import time
 
@@ -245,19 +244,20 @@ SCENARIOS = [
 
 def run(session, program, setting_dir, language, show_transcripts):
     texts = LANGUAGES[language]
-    home = prepare_program_folder(setting_dir, texts["code"], first_start=False)
-    scenarios = []
+    # In the session's folder, which goes with the session however the run ends.
+    home = prepare_program_folder(setting_dir, texts["code"], first_start=False,
+                                  parent=session.folder)
+    scenarios = [Scenario(session, "start (%s)" % language)]
     try:
-        opening = Scenario(session, "start (%s)" % language)
-        scenarios.append(opening)
-        start(opening, texts, program, home, language)
-        if not opening.faults:
+        start(scenarios[0], texts, program, home, language)
+        if not scenarios[0].faults:
             for name, play in SCENARIOS:
-                scenario = Scenario(session, "%s (%s)" % (name, language))
-                scenarios.append(scenario)
-                play(scenario, texts)
+                scenarios.append(Scenario(session, "%s (%s)" % (name, language)))
+                play(scenarios[-1], texts)
+    except BaseException as interruption:
+        scenarios[-1].fail("stopped: %s" % (interruption or type(interruption).__name__))
+        raise
     finally:
-        shutil.rmtree(home, ignore_errors=True)
         for scenario in scenarios:
             if show_transcripts or scenario.faults:
                 print(scenario.transcript(), flush=True)

@@ -5,10 +5,11 @@ import shutil
 import tempfile
 
 
-def prepare_program_folder(setting_dir, language_code, first_start):
-    """A folder with the shipped settings; unless `first_start`, Norvel has run there before
-    in the language `language_code` (1 Chinese, 2 English) on port 1."""
-    home = tempfile.mkdtemp(prefix="norvel-home-")
+def prepare_program_folder(setting_dir, language_code, first_start, parent=None):
+    """A new folder (in `parent`, else the temporary folder) with the shipped settings; unless
+    `first_start`, Norvel has run there before in the language `language_code` (1 Chinese,
+    2 English) on port 1."""
+    home = tempfile.mkdtemp(prefix="norvel-home-", dir=parent)
     setting = os.path.join(home, "Setting")
     os.makedirs(setting)
     for name in ("Config_Ravel.ini", "QTDQT_Ravel.ini"):
