@@ -17,8 +17,9 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+from program_folder import prepare_program_folder
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
@@ -72,20 +73,6 @@ def start_accessibility_bus():
     os.environ["AT_SPI_BUS_ADDRESS"] = a11y_bus_address()
     registry = subprocess.Popen([REGISTRY])
     return [registry, launcher]
-
-
-def prepare_home(setting_dir, language_code, first_start):
-    """A program folder with the shipped settings, started before unless `first_start`."""
-    home = tempfile.mkdtemp(prefix="norvel-atspi-")
-    setting = os.path.join(home, "Setting")
-    os.makedirs(setting)
-    for name in ("Config_Ravel.ini", "QTDQT_Ravel.ini"):
-        shutil.copy(os.path.join(setting_dir, name), setting)
-    if not first_start:
-        with open(os.path.join(setting, "Config_Ravel.ini"), "ab") as config:
-            config.write(b"\r\n[Setting]\r\nLanguage=%d\r\nCOM=1\r\nModel=2\r\n"
-                         b"ValLegal=True\r\nOverFreFont=True\r\nFreEqual=0\r\n" % language_code)
-    return home
 
 
 class Norvel:
@@ -279,7 +266,7 @@ def run(program, setting_dir, language):
     checked = 0
 
     # The first start asks for the language before the main window.
-    home = prepare_home(setting_dir, texts["code"], first_start=True)
+    home = prepare_program_folder(setting_dir, texts["code"], first_start=True)
     norvel = Norvel(program, home, ["--lang", language])
     try:
         chooser = norvel.wait_for_window("dialog")
@@ -290,7 +277,7 @@ def run(program, setting_dir, language):
         norvel.end()
         shutil.rmtree(home, ignore_errors=True)
 
-    home = prepare_home(setting_dir, texts["code"], first_start=False)
+    home = prepare_program_folder(setting_dir, texts["code"], first_start=False)
     try:
         norvel = Norvel(program, home, ["--lang", language])
         try:

@@ -1,0 +1,316 @@
+#!/usr/bin/python3
+"""What Orca says while a user works Norvel from the keyboard.
+
+    /usr/bin/python3 orca_speech_test.py NORVEL SETTING_DIR en|zh [--transcript]
+                     [--orca-debug FILE] [--deadline SECONDS]
+
+Starts a private desktop with Orca (orca_session.py), Norvel with its demo radio on a temporary
+program folder, and plays these scenarios with keys, collecting every utterance:
+
+- start: the window as it opens;
+- Tab round: Tab from the first control until the focus comes back to it;
+- list value: a radio-wide list, its value moved down and back with the arrow keys;
+- File menu: Alt+F, then Down through every item, then Escape;
+- port dialog: opened through the Settings menu, a Tab round through it, Escape;
+- read: Program > Read, the dialog's button, until the window has the focus again;
+- grid: Shift+Tab past the first control into the grid, then along row 1 and down.
+
+Checked: each control's label is spoken with its role when it gets the focus, the File menu's
+items, the port dialog's controls, the read dialog, the grid's column titles along a row, and
+that the focus comes back to the window after each menu and dialog. --transcript prints what was
+said at each key of every scenario; a failing scenario prints its own. Exit status 77 means
+another Orca runs for this user, beside which Orca does not start.
+"""
+
+import argparse
+import signal
+import sys
+import time
+
+from orca_session import OrcaSession, OtherOrcaRunning, SpeechTimeout, normalised
+from program_folder import prepare_program_folder
+
+SKIPPED = 77
+
+# Per language: what Orca says today when things work. Spoken fragments are compared in
+# speech-dispatcher's normal form (see orca_session.normalised).
+LANGUAGES = {
+    "en": {
+        "code": 2,
+        "title": "Norvel Radio Programming Software",
+        "first": "Model Type: combo box",
+        "focus": ["Model Type: combo box", "Moni Key: combo box", "Time Out Timer: combo box",
+                  "Squelch Level: combo box", "Battery Save: combo box", "Beep Tone: combo box",
+                  "Clear All Channels Data check box", "OK push button",
+                  "Channel No: combo box", "Channel No: scroll bar"],
+        "list": "Squelch Level: combo box",
+        "file_menu": ["New", "Open", "Save", "Save As", "Exit"],
+        "port_keys": ["alt+s", "c"],
+        "port_dialog": ["Communication Port dialog", "COM1", "radio button", "OK push button",
+                        "Cancel push button"],
+        "read_keys": ["alt+p", "r"],
+        "read_dialog": ["Communicate dialog", "Read push button"],
+        "columns": ["RX Freq", "TX Freq", "QT/DQT Dec", "QT/DQT Enc", "BCL"],
+    },
+    "zh": {
+        "code": 1,
+        "title": "Norvel系列对讲机编程软件",
+        "first": "机型: combo box",
+        "focus": ["机型: combo box", "监听键: combo box", "发射定时[秒]: combo box",
+                  "静噪等级: combo box", "省电: combo box", "提示音: combo box",
+                  "删除所有信道数据 check box", "确定 push button", "信道: combo box",
+                  "信道: scroll bar"],
+        "list": "静噪等级: combo box",
+        "file_menu": ["新建(N)", "打开(O)", "保存(S)", "另存为(A)", "退出(Q)"],
+        "port_keys": ["alt+s", "p"],
+        "port_dialog": ["通信端口设置 dialog", "COM1", "radio button", "确定 push button",
+                        "取消 push button"],
+        "read_keys": ["alt+p", "r"],
+        "read_dialog": ["通信 dialog", "读(R) push button"],
+        "columns": ["接收频率", "发射频率", "QT/DQT解码", "QT/DQT编码", "遇忙禁发"],
+    },
+}
+
+ROUND_LIMIT = 30  # Tab stops or menu items before a round counts as lost
+
+
+class Scenario:
+    """The keys of one scenario with what was said after each, and what went wrong."""
+
+    def __init__(self, session, name):
+        self.session = session
+        self.name = name
+        self.steps = []
+        self.faults = []
+
+    def step(self, combo, **settling):
+        said = self.session.step(combo, **settling)
+        self.steps.append((combo, said))
+        return said
+
+    def step_until(self, combo, fragment, limit=ROUND_LIMIT):
+        """Presses `combo` until `fragment` is said; False when it never is."""
+        for _ in range(limit):
+            if any(contains(self.step(combo), fragment)):
+                return True
+        self.fail("%r never said within %d presses of %s" % (fragment, limit, combo))
+        return False
+
+    def step_expecting(self, combo, fragment, timeout=15, **settling):
+        """Presses `combo`, waits until `fragment` is said, then until speech settles."""
+        since = self.session.mark()
+        self.session.press(combo)
+        try:
+            self.session.wait_for(fragment, since=since, timeout=timeout)
+        except SpeechTimeout as timeout_fault:
+            self.fail(str(timeout_fault))
+        said = self.session.settle(since, **settling)
+        self.steps.append((combo, said))
+        return said
+
+    def said(self):
+        return [utterance for _, said in self.steps for utterance in said]
+
+    def expect_said(self, fragments, what):
+        missing = [fragment for fragment in fragments if not any(contains(self.said(), fragment))]
+        if missing:
+            self.fail("%s: never said %s" % (what, missing))
+
+    def fail(self, fault):
+        self.faults.append(fault)
+
+    def transcript(self):
+        lines = ["--- %s ---" % self.name]
+        for combo, said in self.steps:
+            lines.append("%-10s %s" % (combo, " | ".join(said) if said else "(silence)"))
+        lines.extend("FAIL " + fault for fault in self.faults)
+        return "\n".join(lines)
+
+
+def contains(utterances, fragment):
+    wanted = normalised(fragment)
+    return (wanted in utterance for utterance in utterances)
+
+
+def menu_item(utterance):
+    """A menu item as Orca says it: its text, with a full stop after a letter."""
+    return utterance[:-1] if utterance.endswith(".") else utterance
+
+
+# --- scenarios -------------------------------------------------------------------------------
+
+def start(scenario, texts, program, home, language):
+    session = scenario.session
+    since = session.mark()
+    session.launch([program, "--lang", language, "--demo"], env={"NORVEL_HOME": home},
+                   name="Norvel")
+    session.wait_for(texts["first"], since=since, timeout=60)
+    scenario.steps.append(("(start)", session.settle(since)))
+    scenario.expect_said([texts["title"], texts["first"]], "the window as it opens")
+
+
+def tab_round(scenario, texts):
+    if scenario.step_until("Tab", texts["first"]):
+        scenario.expect_said(texts["focus"], "the Tab round")
+
+
+def list_value(scenario, texts):
+    if scenario.step_until("Tab", texts["list"]):
+        scenario.step("Down")
+        scenario.step("Up")
+
+
+def file_menu(scenario, texts):
+    items = [normalised(item) for item in texts["file_menu"]]
+    first = scenario.step("alt+f")
+    if not first:
+        scenario.fail("Alt+F said nothing")
+        return
+    said = [menu_item(first[-1])]
+    for _ in range(ROUND_LIMIT):
+        answer = scenario.step("Down")
+        if answer and menu_item(answer[-1]) == said[0]:
+            break
+        said.extend(menu_item(utterance) for utterance in answer)
+    missing = [item for item in items if item not in said]
+    if missing:
+        scenario.fail("File menu: never said the items %s" % missing)
+    back_to_window(scenario, ["Escape", "Escape"])
+
+
+def port_dialog(scenario, texts):
+    *menu, item = texts["port_keys"]
+    for combo in menu:
+        scenario.step(combo)
+    opened = scenario.step_expecting(item, texts["port_dialog"][0])
+    if not opened:
+        return
+    first = opened[-2:]  # the control that has the focus, and its state
+    for _ in range(ROUND_LIMIT):
+        if scenario.step("Tab")[-2:] == first:
+            break
+    scenario.expect_said(texts["port_dialog"], "the port dialog")
+    back_to_window(scenario, ["Escape"], texts["title"])
+
+
+def read(scenario, texts):
+    *menu, item = texts["read_keys"]
+    for combo in menu:
+        scenario.step(combo)
+    scenario.step_expecting(item, texts["read_dialog"][0])
+    scenario.expect_said(texts["read_dialog"], "the read dialog")
+    # The read runs for some seconds; the window is spoken when the dialog has closed.
+    scenario.step_expecting("Return", texts["title"], timeout=60, quiet=1.5)
+
+
+def grid(scenario, texts):
+    # The grid is the last Tab stop, just before the first control.
+    if not scenario.step_until("shift+Tab", texts["first"]):
+        return
+    scenario.step("shift+Tab")
+    columns = texts["columns"]
+    for column in columns[1:]:
+        expect_column(scenario, "Right", column)
+    scenario.step("Down")
+    scenario.step("Down")
+    for column in reversed(columns[:-1]):
+        expect_column(scenario, "Left", column)
+
+
+def expect_column(scenario, combo, column):
+    if not any(contains(scenario.step(combo), column)):
+        scenario.fail("%s in the grid did not say the column %r" % (combo, column))
+
+
+def back_to_window(scenario, keys, fragment=None):
+    """Closing keys; the focus must land in the window again, which Orca then announces."""
+    for combo in keys:
+        said = scenario.step(combo)
+    if not said or (fragment and not any(contains(said, fragment))):
+        scenario.fail("after %s the window was not announced" % "+".join(keys))
+
+
+SCENARIOS = [
+    ("Tab round", tab_round),
+    ("list value", list_value),
+    ("File menu", file_menu),
+    ("port dialog", port_dialog),
+    ("read", read),
+    ("grid", grid),
+]
+
+
+# --- running ---------------------------------------------------------------------------------
+
+def run(session, program, setting_dir, language, show_transcripts):
+    texts = LANGUAGES[language]
+    # In the session's folder, which goes with the session however the run ends.
+    home = prepare_program_folder(setting_dir, texts["code"], first_start=False,
+                                  parent=session.folder)
+    scenarios = [Scenario(session, "start (%s)" % language)]
+    try:
+        start(scenarios[0], texts, program, home, language)
+        if not scenarios[0].faults:
+            for name, play in SCENARIOS:
+                scenarios.append(Scenario(session, "%s (%s)" % (name, language)))
+                play(scenarios[-1], texts)
+    except BaseException as interruption:
+        scenarios[-1].fail("stopped: %s" % (interruption or type(interruption).__name__))
+        raise
+    finally:
+        for scenario in scenarios:
+            if show_transcripts or scenario.faults:
+                print(scenario.transcript(), flush=True)
+    faults = [fault for scenario in scenarios for fault in scenario.faults]
+    print("%s: %d scenarios, %d faults" % (language, len(scenarios), len(faults)))
+    return 1 if faults else 0
+
+
+class DeadlinePassed(Exception):
+    pass
+
+
+def raise_deadline(*_):
+    raise DeadlinePassed("the test ran out of time")
+
+
+def raise_exit(signum, _):
+    raise SystemExit(128 + signum)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("setting_dir")
+    parser.add_argument("language", choices=sorted(LANGUAGES))
+    parser.add_argument("--transcript", action="store_true",
+                        help="print what was said at each key of every scenario")
+    parser.add_argument("--orca-debug", metavar="FILE", help="keep Orca's debug log in FILE")
+    parser.add_argument("--deadline", type=int, default=240,
+                        help="seconds after which the test stops and cleans up")
+    arguments = parser.parse_args()
+
+    # Whatever ends the run, the session's processes are ended first.
+    signal.signal(signal.SIGTERM, raise_exit)
+    signal.signal(signal.SIGHUP, raise_exit)
+    signal.signal(signal.SIGALRM, raise_deadline)
+    signal.alarm(arguments.deadline)
+    began = time.monotonic()
+    try:
+        with OrcaSession(orca_debug_file=arguments.orca_debug) as session:
+            status = run(session, arguments.program, arguments.setting_dir,
+                         arguments.language, arguments.transcript)
+    except OtherOrcaRunning as other:
+        print("SKIPPED: %s" % other)
+        return SKIPPED
+    except DeadlinePassed as late:
+        print("FAIL: %s (%d s)" % (late, arguments.deadline))
+        return 1
+    finally:
+        signal.alarm(0)
+    print("%.0f s" % (time.monotonic() - began))
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
