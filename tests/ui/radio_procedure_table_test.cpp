@@ -196,7 +196,7 @@ struct Bench {
 
     void prepare(UiWindow& ui, FakeRadio& radio) const {
         fillChannels(ui);
-        giveModel(row, radio, ui.document().programming(), ui.window().settings().catalogue);
+        giveModel(row, radio, ui.document().programming(), ui.settings().catalogue);
         if (row.backupsBlocked)
             writeTextFile(ui.home() + "/Backups", "not a folder");
     }
@@ -211,7 +211,7 @@ struct Bench {
         UiWindow reference(configOf(row, nullptr));
         fillChannels(reference);
         const Programming programming = reference.document().programming();
-        const Catalogue catalogue = reference.window().settings().catalogue;
+        const Catalogue catalogue = reference.settings().catalogue;
         const QString device = reference.shell().radioCommands().portMap().device(1);
         QTemporaryDir home;
         if (row.backupsBlocked)
