@@ -283,7 +283,10 @@ class OrcaSession:
             argv += ["--debug-file", os.path.abspath(self.orca_debug_file)]
         self._spawn("orca", argv)
         # Orca greets when it is ready to follow the focus.
-        self.wait_for("", timeout=30)
+        try:
+            self.wait_for("", timeout=30)
+        except SpeechTimeout:
+            raise RuntimeError("Orca did not start: " + self._log("orca"))
 
     def _log(self, name):
         try:
@@ -367,19 +370,44 @@ class OrcaSession:
                                     % (text, timeout, self.spoken(since)))
             time.sleep(0.05)
 
-    def settle(self, since=None, quiet=0.6, first=1.5, timeout=15):
-        """What is said after `since` (default: now) once speech has stopped: `quiet` seconds
-        without a new utterance once it has started, or `first` seconds of silence."""
+    def settle(self, since=None, quiet=0.5, timeout=30):
+        """What is said after `since` (default: now) once the desktop has calmed down: for
+        `quiet` seconds no new utterance, no processor time used by any of its processes and
+        none started or ended.
+        Waiting on work rather than on the clock keeps a slow or busy machine from splitting
+        one answer over two keys."""
         since = len(self.utterances) if since is None else since
-        start = time.monotonic()
+        start = calm_since = time.monotonic()
+        heard, work = since, self._work_done()
         while True:
+            time.sleep(0.05)
             self._read_transcript()
             now = time.monotonic()
-            new = self.utterances[since:]
-            last = new[-1].at if new else start
-            if now - last >= (quiet if new else first) or now - start > timeout:
-                return [utterance.text for utterance in new]
-            time.sleep(0.05)
+            if len(self.utterances) != heard or self._work_done() != work:
+                heard, work, calm_since = len(self.utterances), self._work_done(), now
+            if now - calm_since >= quiet or now - start > timeout:
+                return [utterance.text for utterance in self.utterances[since:]]
+
+    @staticmethod
+    def _work_done():
+        """The processor time used so far by this test's descendants, in clock ticks, and
+        which of them exist: a process just started, not yet run, is work to come too."""
+        ticks, alive = 0, []
+        pending = [os.getpid()]
+        while pending:
+            pid = pending.pop()
+            try:
+                with open("/proc/%d/stat" % pid) as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+                for task in os.listdir("/proc/%d/task" % pid):
+                    with open("/proc/%d/task/%s/children" % (pid, task)) as children:
+                        pending.extend(int(child) for child in children.read().split())
+            except (OSError, IndexError):
+                continue
+            if pid != os.getpid():  # the polling itself is no work of the desktop
+                ticks += int(fields[11]) + int(fields[12])  # utime, stime
+                alive.append(pid)
+        return ticks, sorted(alive)
 
     def step(self, combo, **settling):
         """Presses `combo` and returns what is said in answer."""

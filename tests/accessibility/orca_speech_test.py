@@ -161,21 +161,21 @@ def list_value(scenario, texts):
 
 
 def file_menu(scenario, texts):
-    items = [normalised(item) for item in texts["file_menu"]]
-    first = scenario.step("alt+f")
-    if not first:
-        scenario.fail("Alt+F said nothing")
+    opened = [menu_item(utterance) for utterance in scenario.step_expecting("alt+f", "")]
+    if not opened:
         return
-    said = [menu_item(first[-1])]
+    said = list(opened)
     for _ in range(ROUND_LIMIT):
-        answer = scenario.step("Down")
-        if answer and menu_item(answer[-1]) == said[0]:
+        answer = [menu_item(utterance) for utterance in scenario.step("Down")]
+        if opened[0] in answer:
             break
-        said.extend(menu_item(utterance) for utterance in answer)
-    missing = [item for item in items if item not in said]
+        said.extend(answer)
+    missing = [item for item in texts["file_menu"] if normalised(item) not in said]
     if missing:
         scenario.fail("File menu: never said the items %s" % missing)
-    back_to_window(scenario, ["Escape", "Escape"])
+    scenario.step("Escape")
+    # The focus is back in the window: Orca announces it.
+    scenario.step_expecting("Escape", "")
 
 
 def port_dialog(scenario, texts):
@@ -183,14 +183,14 @@ def port_dialog(scenario, texts):
     for combo in menu:
         scenario.step(combo)
     opened = scenario.step_expecting(item, texts["port_dialog"][0])
-    if not opened:
+    if scenario.faults:
         return
-    first = opened[-2:]  # the control that has the focus, and its state
+    focused = opened[-1]
     for _ in range(ROUND_LIMIT):
-        if scenario.step("Tab")[-2:] == first:
+        if focused in scenario.step("Tab"):
             break
     scenario.expect_said(texts["port_dialog"], "the port dialog")
-    back_to_window(scenario, ["Escape"], texts["title"])
+    scenario.step_expecting("Escape", texts["title"])
 
 
 def read(scenario, texts):
@@ -208,26 +208,21 @@ def grid(scenario, texts):
     if not scenario.step_until("shift+Tab", texts["first"]):
         return
     scenario.step("shift+Tab")
+    entered = len(scenario.said())
     columns = texts["columns"]
-    for column in columns[1:]:
-        expect_column(scenario, "Right", column)
-    scenario.step("Down")
-    scenario.step("Down")
-    for column in reversed(columns[:-1]):
-        expect_column(scenario, "Left", column)
-
-
-def expect_column(scenario, combo, column):
-    if not any(contains(scenario.step(combo), column)):
-        scenario.fail("%s in the grid did not say the column %r" % (combo, column))
-
-
-def back_to_window(scenario, keys, fragment=None):
-    """Closing keys; the focus must land in the window again, which Orca then announces."""
+    keys = (["Right"] * (len(columns) - 1) + ["Down", "Down"]
+            + ["Left"] * (len(columns) - 1))
     for combo in keys:
-        said = scenario.step(combo)
-    if not said or (fragment and not any(contains(said, fragment))):
-        scenario.fail("after %s the window was not announced" % "+".join(keys))
+        scenario.step(combo)
+    # Along the row and back, each column's title in turn.
+    expected = columns[1:] + columns[-2::-1]
+    heard = 0
+    for utterance in scenario.said()[entered:]:
+        if heard < len(expected) and normalised(expected[heard]) in utterance:
+            heard += 1
+    if heard < len(expected):
+        scenario.fail("the grid said the columns %s, then not %r"
+                      % (expected[:heard], expected[heard]))
 
 
 SCENARIOS = [
