@@ -3,17 +3,22 @@
     with OrcaSession() as session:
         session.launch(["Norvel", "--lang", "en"], env={"NORVEL_HOME": home})
         session.wait_for("Norvel")
-        session.press("alt+f")
-        print(session.settle())
+        print(session.step("alt+f"))  # what Orca says in answer
 
 The session starts, each in a temporary folder that nothing else reads: an X server (Xvfb), a
 session bus with the accessibility bus and registry, a window manager (openbox: without one the
 focus is lost when a dialog closes), speech-dispatcher whose only output module appends every
 utterance to a file, and Orca. Keys go in through XTEST (xdotool), as from a keyboard.
 
-Every process it starts carries a marker in its environment, and stop() ends exactly those, the
-services the buses started for them included. A process that dies with the test takes its
-direct children along (the parent-death signal), so a killed run leaves nothing behind either.
+Every process it starts carries a marker in its environment. stop() ends them, and a janitor
+process then ends whatever else carries the marker (what the buses and speech-dispatcher started)
+and removes the folder; the janitor does the same when the test dies without stopping (killed,
+out of time). Nothing else is touched. Orca refuses to start beside another process named orca of
+the same user: start() then raises OtherOrcaRunning before starting anything.
+
+An answer to a key is complete once no utterance has come and none of the desktop's processes
+has used the processor for a moment (settle), so that a slow or busy machine does not split
+one answer over two keys.
 
 Speech-dispatcher hands the text on in Unicode normalisation form NFKC (a Chinese full-width
 comma arrives as ","), so texts to look for are normalised the same way.
@@ -136,6 +141,10 @@ class Utterance:
 
 
 class OrcaSession:
+    """The desktop. `folder` is its temporary folder, removed with it; `a11y_bus` the address
+    of its accessibility bus, for a test that asks AT-SPI as well (as AT_SPI_BUS_ADDRESS before
+    pyatspi is imported); `utterances` everything said so far."""
+
     def __init__(self, orca_debug_file=None, screen="1280x1024x24"):
         """`orca_debug_file`: where Orca writes its debug log, whose "SPEECH OUTPUT:" lines
         hold each utterance as Orca made it; complete once Orca has ended."""
