@@ -24,6 +24,7 @@ Speech-dispatcher hands the text on in Unicode normalisation form NFKC (a Chines
 comma arrives as ","), so texts to look for are normalised the same way.
 """
 
+import collections
 import ctypes
 import os
 import shutil
@@ -131,13 +132,8 @@ class Janitor:
         os.waitpid(self.pid, 0)
 
 
-class Utterance:
-    def __init__(self, text, at):
-        self.text = text
-        self.at = at
-
-    def __repr__(self):
-        return repr(self.text)
+# One thing said, and when it was found in the file (time.monotonic()).
+Utterance = collections.namedtuple("Utterance", "text at")
 
 
 class OrcaSession:
