@@ -179,7 +179,7 @@ class OrcaSession:
         self._start_x_server()
         self._start_session_bus()
         self._start_accessibility_bus()
-        self._spawn("openbox", ["openbox", "--sm-disable"])
+        self._start_window_manager()
         self._start_speech_dispatcher()
         self._start_orca()
 
@@ -241,8 +241,24 @@ class OrcaSession:
         with os.fdopen(reader) as display:
             number = display.readline().strip()
         if not number:
-            raise RuntimeError("Xvfb did not start: " + self._log("Xvfb"))
+            raise RuntimeError("Xvfb did not start: " + self.log("Xvfb"))
         self.env["DISPLAY"] = ":" + number
+        self._poll(lambda: self._xdotool_answers("getmouselocation"), 20,
+                   "the X server takes no clients")
+
+    def _start_window_manager(self):
+        """Openbox, once it manages the screen (it has set the number of desktops)."""
+        for _ in range(3):
+            openbox = self._spawn("openbox", ["openbox", "--sm-disable"])
+            deadline = time.monotonic() + 20
+            while openbox.poll() is None and time.monotonic() < deadline:
+                if self._xdotool_answers("get_num_desktops"):
+                    return
+                time.sleep(0.1)
+        raise RuntimeError("openbox did not start: " + self.log("openbox"))
+
+    def _xdotool_answers(self, command):
+        return subprocess.run(["xdotool", command], env=self.env, capture_output=True).returncode == 0
 
     def _start_session_bus(self):
         process = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -250,7 +266,7 @@ class OrcaSession:
         address = process.stdout.readline().decode().strip()
         process.stdout.close()
         if not address:
-            raise RuntimeError("the session bus did not start: " + self._log("dbus"))
+            raise RuntimeError("the session bus did not start: " + self.log("dbus"))
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def _start_accessibility_bus(self):
@@ -291,9 +307,10 @@ class OrcaSession:
         try:
             self.wait_for("", timeout=30)
         except SpeechTimeout:
-            raise RuntimeError("Orca did not start: " + self._log("orca"))
+            raise RuntimeError("Orca did not start: " + self.log("orca"))
 
-    def _log(self, name):
+    def log(self, name):
+        """The end of what the process started as `name` wrote to its output."""
         try:
             with open(self.path("%s.log" % name), errors="replace") as log:
                 return log.read()[-2000:]

@@ -155,6 +155,9 @@ def start(scenario, texts, program, home, language):
                             env={"NORVEL_HOME": home}, name="Norvel")
     scenario.answer("(start)", since, texts["first"], timeout=60)
     scenario.expect_said([texts["title"]], "the window as it opens")
+    if scenario.faults:
+        for name in ("Norvel", "orca", "openbox"):
+            scenario.fail("%s wrote: %s" % (name, session.log(name).strip() or "nothing"))
     return norvel
 
 
