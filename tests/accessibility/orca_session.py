@@ -258,7 +258,8 @@ class OrcaSession:
         raise RuntimeError("openbox did not start: " + self.log("openbox"))
 
     def _xdotool_answers(self, command):
-        return subprocess.run(["xdotool", command], env=self.env, capture_output=True).returncode == 0
+        answer = subprocess.run(["xdotool", command], env=self.env, capture_output=True)
+        return answer.returncode == 0
 
     def _start_session_bus(self):
         process = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -312,8 +313,8 @@ class OrcaSession:
     def log(self, name):
         """The end of what the process started as `name` wrote to its output."""
         try:
-            with open(self.path("%s.log" % name), errors="replace") as log:
-                return log.read()[-2000:]
+            with open(self.path("%s.log" % name), errors="replace") as output:
+                return output.read()[-2000:]
         except OSError:
             return ""
 
