@@ -3,22 +3,28 @@
     with OrcaSession() as session:
         session.launch(["Norvel", "--lang", "en"], env={"NORVEL_HOME": home})
         session.wait_for("Norvel")
-        session.press("alt+f")
-        print(session.settle())
+        print(session.step("alt+f"))  # what Orca says in answer
 
 The session starts, each in a temporary folder that nothing else reads: an X server (Xvfb), a
 session bus with the accessibility bus and registry, a window manager (openbox: without one the
 focus is lost when a dialog closes), speech-dispatcher whose only output module appends every
 utterance to a file, and Orca. Keys go in through XTEST (xdotool), as from a keyboard.
 
-Every process it starts carries a marker in its environment, and stop() ends exactly those, the
-services the buses started for them included. A process that dies with the test takes its
-direct children along (the parent-death signal), so a killed run leaves nothing behind either.
+Every process it starts carries a marker in its environment. stop() ends them, and a janitor
+process then ends whatever else carries the marker (what the buses and speech-dispatcher started)
+and removes the folder; the janitor does the same when the test dies without stopping (killed,
+out of time). Nothing else is touched. Orca refuses to start beside another process named orca of
+the same user: start() then raises OtherOrcaRunning before starting anything.
+
+An answer to a key is complete once no utterance has come and none of the desktop's processes
+has used the processor for a moment (settle), so that a slow or busy machine does not split
+one answer over two keys.
 
 Speech-dispatcher hands the text on in Unicode normalisation form NFKC (a Chinese full-width
 comma arrives as ","), so texts to look for are normalised the same way.
 """
 
+import collections
 import ctypes
 import os
 import shutil
@@ -126,16 +132,15 @@ class Janitor:
         os.waitpid(self.pid, 0)
 
 
-class Utterance:
-    def __init__(self, text, at):
-        self.text = text
-        self.at = at
-
-    def __repr__(self):
-        return repr(self.text)
+# One thing said, and when it was found in the file (time.monotonic()).
+Utterance = collections.namedtuple("Utterance", "text at")
 
 
 class OrcaSession:
+    """The desktop. `folder` is its temporary folder, removed with it; `a11y_bus` the address
+    of its accessibility bus, for a test that asks AT-SPI as well (as AT_SPI_BUS_ADDRESS before
+    pyatspi is imported); `utterances` everything said so far."""
+
     def __init__(self, orca_debug_file=None, screen="1280x1024x24"):
         """`orca_debug_file`: where Orca writes its debug log, whose "SPEECH OUTPUT:" lines
         hold each utterance as Orca made it; complete once Orca has ended."""
@@ -174,7 +179,7 @@ class OrcaSession:
         self._start_x_server()
         self._start_session_bus()
         self._start_accessibility_bus()
-        self._spawn("openbox", ["openbox", "--sm-disable"])
+        self._start_window_manager()
         self._start_speech_dispatcher()
         self._start_orca()
 
@@ -236,8 +241,25 @@ class OrcaSession:
         with os.fdopen(reader) as display:
             number = display.readline().strip()
         if not number:
-            raise RuntimeError("Xvfb did not start: " + self._log("Xvfb"))
+            raise RuntimeError("Xvfb did not start: " + self.log("Xvfb"))
         self.env["DISPLAY"] = ":" + number
+        self._poll(lambda: self._xdotool_answers("getmouselocation"), 20,
+                   "the X server takes no clients")
+
+    def _start_window_manager(self):
+        """Openbox, once it manages the screen (it has set the number of desktops)."""
+        for _ in range(3):
+            openbox = self._spawn("openbox", ["openbox", "--sm-disable"])
+            deadline = time.monotonic() + 20
+            while openbox.poll() is None and time.monotonic() < deadline:
+                if self._xdotool_answers("get_num_desktops"):
+                    return
+                time.sleep(0.1)
+        raise RuntimeError("openbox did not start: " + self.log("openbox"))
+
+    def _xdotool_answers(self, command):
+        answer = subprocess.run(["xdotool", command], env=self.env, capture_output=True)
+        return answer.returncode == 0
 
     def _start_session_bus(self):
         process = self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -245,7 +267,7 @@ class OrcaSession:
         address = process.stdout.readline().decode().strip()
         process.stdout.close()
         if not address:
-            raise RuntimeError("the session bus did not start: " + self._log("dbus"))
+            raise RuntimeError("the session bus did not start: " + self.log("dbus"))
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def _start_accessibility_bus(self):
@@ -283,12 +305,16 @@ class OrcaSession:
             argv += ["--debug-file", os.path.abspath(self.orca_debug_file)]
         self._spawn("orca", argv)
         # Orca greets when it is ready to follow the focus.
-        self.wait_for("", timeout=30)
-
-    def _log(self, name):
         try:
-            with open(self.path("%s.log" % name), errors="replace") as log:
-                return log.read()[-2000:]
+            self.wait_for("", timeout=30)
+        except SpeechTimeout:
+            raise RuntimeError("Orca did not start: " + self.log("orca"))
+
+    def log(self, name):
+        """The end of what the process started as `name` wrote to its output."""
+        try:
+            with open(self.path("%s.log" % name), errors="replace") as output:
+                return output.read()[-2000:]
         except OSError:
             return ""
 
@@ -367,19 +393,44 @@ class OrcaSession:
                                     % (text, timeout, self.spoken(since)))
             time.sleep(0.05)
 
-    def settle(self, since=None, quiet=0.6, first=1.5, timeout=15):
-        """What is said after `since` (default: now) once speech has stopped: `quiet` seconds
-        without a new utterance once it has started, or `first` seconds of silence."""
+    def settle(self, since=None, quiet=0.5, timeout=30):
+        """What is said after `since` (default: now) once the desktop has calmed down: for
+        `quiet` seconds no new utterance, no processor time used by any of its processes and
+        none started or ended.
+        Waiting on work rather than on the clock keeps a slow or busy machine from splitting
+        one answer over two keys."""
         since = len(self.utterances) if since is None else since
-        start = time.monotonic()
+        start = calm_since = time.monotonic()
+        heard, work = since, self._work_done()
         while True:
+            time.sleep(0.05)
             self._read_transcript()
             now = time.monotonic()
-            new = self.utterances[since:]
-            last = new[-1].at if new else start
-            if now - last >= (quiet if new else first) or now - start > timeout:
-                return [utterance.text for utterance in new]
-            time.sleep(0.05)
+            if len(self.utterances) != heard or self._work_done() != work:
+                heard, work, calm_since = len(self.utterances), self._work_done(), now
+            if now - calm_since >= quiet or now - start > timeout:
+                return [utterance.text for utterance in self.utterances[since:]]
+
+    @staticmethod
+    def _work_done():
+        """The processor time used so far by this test's descendants, in clock ticks, and
+        which of them exist: a process just started, not yet run, is work to come too."""
+        ticks, alive = 0, []
+        pending = [os.getpid()]
+        while pending:
+            pid = pending.pop()
+            try:
+                with open("/proc/%d/stat" % pid) as stat:
+                    fields = stat.read().rsplit(")", 1)[1].split()
+                for task in os.listdir("/proc/%d/task" % pid):
+                    with open("/proc/%d/task/%s/children" % (pid, task)) as children:
+                        pending.extend(int(child) for child in children.read().split())
+            except (OSError, IndexError):
+                continue
+            if pid != os.getpid():  # the polling itself is no work of the desktop
+                ticks += int(fields[11]) + int(fields[12])  # utime, stime
+                alive.append(pid)
+        return ticks, sorted(alive)
 
     def step(self, combo, **settling):
         """Presses `combo` and returns what is said in answer."""

@@ -17,9 +17,12 @@ program folder, and plays these scenarios with keys, collecting every utterance:
 
 Checked: each control's label is spoken with its role when it gets the focus, the File menu's
 items, the port dialog's controls, the read dialog, the grid's column titles along a row, and
-that the focus comes back to the window after each menu and dialog. --transcript prints what was
-said at each key of every scenario; a failing scenario prints its own. Exit status 77 means
-another Orca runs for this user, beside which Orca does not start.
+that the focus comes back to the window after each menu and dialog. Only printed, not checked:
+the values of the lists, what the first visit of an empty text box says, the grid's cell values
+and the read's outcome. --transcript prints what was said at each key of every scenario; a
+failing scenario prints its own; --orca-debug keeps Orca's own log, whose "SPEECH OUTPUT:" lines
+hold each utterance before speech-dispatcher. Exit status 77 means another Orca runs for this
+user, beside which Orca does not start.
 """
 
 import argparse
@@ -72,6 +75,7 @@ LANGUAGES = {
 }
 
 ROUND_LIMIT = 30  # Tab stops or menu items before a round counts as lost
+ANYTHING = ""  # a fragment every utterance holds
 
 
 class Scenario:
@@ -91,7 +95,7 @@ class Scenario:
     def step_until(self, combo, fragment, limit=ROUND_LIMIT):
         """Presses `combo` until `fragment` is said; False when it never is."""
         for _ in range(limit):
-            if any(contains(self.step(combo), fragment)):
+            if mentions(self.step(combo), fragment):
                 return True
         self.fail("%r never said within %d presses of %s" % (fragment, limit, combo))
         return False
@@ -100,19 +104,23 @@ class Scenario:
         """Presses `combo`, waits until `fragment` is said, then until speech settles."""
         since = self.session.mark()
         self.session.press(combo)
+        return self.answer(combo, since, fragment, timeout, **settling)
+
+    def answer(self, what, since, fragment, timeout, **settling):
+        """What is said after `since`, once `fragment` has been and speech has settled."""
         try:
             self.session.wait_for(fragment, since=since, timeout=timeout)
-        except SpeechTimeout as timeout_fault:
-            self.fail(str(timeout_fault))
+        except SpeechTimeout as late:
+            self.fail(str(late))
         said = self.session.settle(since, **settling)
-        self.steps.append((combo, said))
+        self.steps.append((what, said))
         return said
 
     def said(self):
         return [utterance for _, said in self.steps for utterance in said]
 
     def expect_said(self, fragments, what):
-        missing = [fragment for fragment in fragments if not any(contains(self.said(), fragment))]
+        missing = [fragment for fragment in fragments if not mentions(self.said(), fragment)]
         if missing:
             self.fail("%s: never said %s" % (what, missing))
 
@@ -127,9 +135,9 @@ class Scenario:
         return "\n".join(lines)
 
 
-def contains(utterances, fragment):
+def mentions(utterances, fragment):
     wanted = normalised(fragment)
-    return (wanted in utterance for utterance in utterances)
+    return any(wanted in utterance for utterance in utterances)
 
 
 def menu_item(utterance):
@@ -140,13 +148,17 @@ def menu_item(utterance):
 # --- scenarios -------------------------------------------------------------------------------
 
 def start(scenario, texts, program, home, language):
+    """Starts Norvel; returns its process."""
     session = scenario.session
     since = session.mark()
-    session.launch([program, "--lang", language, "--demo"], env={"NORVEL_HOME": home},
-                   name="Norvel")
-    session.wait_for(texts["first"], since=since, timeout=60)
-    scenario.steps.append(("(start)", session.settle(since)))
-    scenario.expect_said([texts["title"], texts["first"]], "the window as it opens")
+    norvel = session.launch([program, "--lang", language, "--demo"],
+                            env={"NORVEL_HOME": home}, name="Norvel")
+    scenario.answer("(start)", since, texts["first"], timeout=60)
+    scenario.expect_said([texts["title"]], "the window as it opens")
+    if scenario.faults:
+        for name in ("Norvel", "orca", "openbox"):
+            scenario.fail("%s wrote: %s" % (name, session.log(name).strip() or "nothing"))
+    return norvel
 
 
 def tab_round(scenario, texts):
@@ -161,21 +173,21 @@ def list_value(scenario, texts):
 
 
 def file_menu(scenario, texts):
-    items = [normalised(item) for item in texts["file_menu"]]
-    first = scenario.step("alt+f")
-    if not first:
-        scenario.fail("Alt+F said nothing")
+    opened = [menu_item(utterance) for utterance in scenario.step_expecting("alt+f", ANYTHING)]
+    if not opened:
         return
-    said = [menu_item(first[-1])]
+    said = list(opened)
     for _ in range(ROUND_LIMIT):
-        answer = scenario.step("Down")
-        if answer and menu_item(answer[-1]) == said[0]:
+        answer = [menu_item(utterance) for utterance in scenario.step("Down")]
+        if opened[0] in answer:
             break
-        said.extend(menu_item(utterance) for utterance in answer)
-    missing = [item for item in items if item not in said]
+        said.extend(answer)
+    missing = [item for item in texts["file_menu"] if normalised(item) not in said]
     if missing:
         scenario.fail("File menu: never said the items %s" % missing)
-    back_to_window(scenario, ["Escape", "Escape"])
+    scenario.step("Escape")
+    # The focus is back in the window: Orca announces it.
+    scenario.step_expecting("Escape", ANYTHING)
 
 
 def port_dialog(scenario, texts):
@@ -183,14 +195,14 @@ def port_dialog(scenario, texts):
     for combo in menu:
         scenario.step(combo)
     opened = scenario.step_expecting(item, texts["port_dialog"][0])
-    if not opened:
+    if scenario.faults:
         return
-    first = opened[-2:]  # the control that has the focus, and its state
+    focused = opened[-1]
     for _ in range(ROUND_LIMIT):
-        if scenario.step("Tab")[-2:] == first:
+        if focused in scenario.step("Tab"):
             break
     scenario.expect_said(texts["port_dialog"], "the port dialog")
-    back_to_window(scenario, ["Escape"], texts["title"])
+    scenario.step_expecting("Escape", texts["title"])
 
 
 def read(scenario, texts):
@@ -208,26 +220,21 @@ def grid(scenario, texts):
     if not scenario.step_until("shift+Tab", texts["first"]):
         return
     scenario.step("shift+Tab")
+    entered = len(scenario.said())
     columns = texts["columns"]
-    for column in columns[1:]:
-        expect_column(scenario, "Right", column)
-    scenario.step("Down")
-    scenario.step("Down")
-    for column in reversed(columns[:-1]):
-        expect_column(scenario, "Left", column)
-
-
-def expect_column(scenario, combo, column):
-    if not any(contains(scenario.step(combo), column)):
-        scenario.fail("%s in the grid did not say the column %r" % (combo, column))
-
-
-def back_to_window(scenario, keys, fragment=None):
-    """Closing keys; the focus must land in the window again, which Orca then announces."""
+    keys = (["Right"] * (len(columns) - 1) + ["Down", "Down"]
+            + ["Left"] * (len(columns) - 1))
     for combo in keys:
-        said = scenario.step(combo)
-    if not said or (fragment and not any(contains(said, fragment))):
-        scenario.fail("after %s the window was not announced" % "+".join(keys))
+        scenario.step(combo)
+    # Along the row and back, each column's title in turn.
+    expected = columns[1:] + columns[-2::-1]
+    heard = 0
+    for utterance in scenario.said()[entered:]:
+        if heard < len(expected) and normalised(expected[heard]) in utterance:
+            heard += 1
+    if heard < len(expected):
+        scenario.fail("the grid said the columns %s, then not %r"
+                      % (expected[:heard], expected[heard]))
 
 
 SCENARIOS = [
@@ -249,11 +256,14 @@ def run(session, program, setting_dir, language, show_transcripts):
                                   parent=session.folder)
     scenarios = [Scenario(session, "start (%s)" % language)]
     try:
-        start(scenarios[0], texts, program, home, language)
-        if not scenarios[0].faults:
-            for name, play in SCENARIOS:
-                scenarios.append(Scenario(session, "%s (%s)" % (name, language)))
-                play(scenarios[-1], texts)
+        norvel = start(scenarios[0], texts, program, home, language)
+        for name, play in SCENARIOS:
+            if scenarios[0].faults or norvel.poll() is not None:
+                break
+            scenarios.append(Scenario(session, "%s (%s)" % (name, language)))
+            play(scenarios[-1], texts)
+        if norvel.poll() is not None:
+            scenarios[-1].fail("Norvel ended with status %d" % norvel.returncode)
     except BaseException as interruption:
         scenarios[-1].fail("stopped: %s" % (interruption or type(interruption).__name__))
         raise
