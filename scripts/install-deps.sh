@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-noto-cjk fonts-liberation qt6-translations-l10n
     xvfb xauth poppler-utils unzip at-spi2-core python3-pyatspi dbus
-    orca openbox xdotool speech-dispatcher
+    orca openbox xdotool speech-dispatcher procps
     fp-utils dpkg-dev desktop-file-utils help2man lintian
     g++-mingw-w64-x86-64-posix wine64 googletest nsis xz-utils
 )
