@@ -79,7 +79,7 @@ struct StoreParts {
     QTemporaryDir folder;
     WindowSettings settings;
     Messenger messages{settings, std::make_unique<SilentPrompter>()};
-    ProgrammingDocument document{settings};
+    ProgrammingDocument document{messages};
     SettingsFileStore store{settings, document, folder.path(), messages};
 
     QString configPath() const { return programPath(folder.path(), gstrConfigFile); }

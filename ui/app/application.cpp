@@ -16,7 +16,7 @@ Application::Application(const QString& programFolder, ApplicationSeams seams)
       messages_(settings_, seams_.prompter ? std::move(seams_.prompter)
                                            : std::make_unique<MessageBoxPrompter>(
                                                  [this]() -> QWidget* { return &window_; })),
-      document_(settings_), store_(settings_, document_, programFolder_, messages_),
+      document_(messages_), store_(settings_, document_, programFolder_, messages_),
       window_(document_, settings_, messages_, store_),
       chooser_(seams_.chooser ? std::move(seams_.chooser)
                               : std::make_unique<QtFileChooser>(&window_)),
@@ -82,8 +82,9 @@ void Application::connectCommands() {
     bars.onCommand(Command::Print, context, [this] { print_.mnuPrint_Click(); });
     bars.onCommand(Command::PrintPreview, context, [this] { print_.mnuPrintPreview_Click(); });
     bars.onCommand(Command::ExportPdf, context, [this] { print_.mnuExportPdf_Click(); });
-    bars.onCommand(Command::HelpTopic, context,
-                   [this] { Help(messages_, settings_.language, programFolder_, *seams_.opener); });
+    bars.onCommand(Command::HelpTopic, context, [this] {
+        Help(messages_, messages_.textLanguage(), programFolder_, *seams_.opener);
+    });
     bars.onCommand(Command::AboutSoft, context, [this] { mnuAboutSoft_Click(); });
     bars.onCommand(Command::SupportReport, context,
                    [this] { supportReport_.mnuSupportReport_Click(); });
@@ -127,7 +128,7 @@ void Application::mnuVerifyWrite_Click() {
 }
 
 void Application::mnuAboutSoft_Click() {
-    frmAboutSoft box(settings_.language, settings_.titles, &window_);
+    frmAboutSoft box(messages_.textLanguage(), settings_.titles, &window_);
     seams_.dialogs->run(box);
 }
 

@@ -137,14 +137,14 @@ void EditCommands::mnuRedo_Click() {
 void EditCommands::mnuCopy_Click() {
     const ChannelRows rows = targetRows();
     if (!rows.empty())
-        copyChannels(document_.programming(), settings_, rows);
+        copyChannels(document_.programming(), settings_, messages_.textLanguage(), rows);
 }
 
 void EditCommands::mnuCut_Click() {
     const ChannelRows rows = targetRows();
     if (rows.empty())
         return;
-    copyChannels(document_.programming(), settings_, rows);
+    copyChannels(document_.programming(), settings_, messages_.textLanguage(), rows);
     clearRows(rows, TextId::gstrStepCut, TextId::gstrStepCutOne);
 }
 

@@ -31,7 +31,7 @@ QString ExchangeCommands::startFolder() const {
 // The list's channels go with the model and radio-wide settings in force; the report
 // tells what the radio cannot hold before anything changes.
 void ExchangeCommands::mnuImport_Click() {
-    const int language = settings_.language;
+    const int language = messages_.textLanguage();
     const QString path = chooser_.chooseFileToOpen({importFilter(language), startFolder(), {}});
     if (path.isEmpty())
         return;
@@ -52,7 +52,7 @@ void ExchangeCommands::mnuImport_Click() {
 }
 
 void ExchangeCommands::mnuExport_Click() {
-    const int language = settings_.language;
+    const int language = messages_.textLanguage();
     const QString path =
         chooser_.chooseFileToSave({exportFilter(language), startFolder(), QStringLiteral("csv")});
     if (path.isEmpty())

@@ -19,7 +19,8 @@ PrintCommands::PrintCommands(const ProgrammingDocument& document, const WindowSe
       window_(window), chooser_(chooser), programFolder_(std::move(programFolder)) {}
 
 ChannelSheet PrintCommands::sheet() const {
-    return windowChannelSheet(document_, settings_, window_->windowTitle());
+    return windowChannelSheet(document_, settings_, messages_.textLanguage(),
+                              window_->windowTitle());
 }
 
 void PrintCommands::mnuPrint_Click() {
@@ -34,8 +35,8 @@ void PrintCommands::mnuPrintPreview_Click() {
 
 void PrintCommands::mnuExportPdf_Click() {
     const QString path = chooser_.chooseFileToSave(
-        {pdfFilter(settings_.language), dialogStartFolder(document_.filePath(), programFolder_),
-         QStringLiteral("pdf")});
+        {pdfFilter(messages_.textLanguage()),
+         dialogStartFolder(document_.filePath(), programFolder_), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     const FileOutcome outcome = exportChannelSheetPdf(sheet(), path);

@@ -14,7 +14,7 @@ namespace norvel {
 void ProgrammingComparison::compareWith(const Programming& other, const QString& otherName) {
     const Programming mine = document_.programming();
     frmCompare dialog(mine, other, {messages_.text(TextId::gstrCmpThisProgramming), otherName},
-                      settings_.catalogue, settings_.language, settings_.colours.full,
+                      settings_.catalogue, messages_.textLanguage(), settings_.colours.full,
                       dialogParent_);
     if (dialogs_.run(dialog) != QDialog::Accepted)
         return;

@@ -19,29 +19,29 @@ QByteArray bytesOf(const std::string& text) {
 
 // What a paste must pass: the checks of typed input, under the settings in force.
 std::optional<PasteContext> pasteContext(const Programming& programming,
-                                         const WindowSettings& settings, int first) {
+                                         const WindowSettings& settings, int language, int first) {
     const RadioModel* model = settings.model(programming.model);
     if (!model)
         return std::nullopt;
     return PasteContext{settings.catalogue.qtdqt,
                         *model,
                         first,
-                        settings.language,
+                        language,
                         settings.warningColourMode() || !settings.valLegal,
                         settings.pmr446Plan};
 }
 
 } // namespace
 
-void copyChannels(const Programming& programming, const WindowSettings& settings,
+void copyChannels(const Programming& programming, const WindowSettings& settings, int language,
                   const ChannelRows& rows) {
     std::vector<ChannelRow> copied;
     for (int channel : rows)
         copied.push_back(programming.channels[channel]);
     auto* data = new QMimeData;
     data->setData(kMimeType, bytesOf(channelsAsMime(copied)));
-    data->setText(QString::fromStdString(
-        channelsAsText(copied, settings.catalogue.qtdqt, settings.language)));
+    data->setText(
+        QString::fromStdString(channelsAsText(copied, settings.catalogue.qtdqt, language)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -49,16 +49,17 @@ std::optional<std::vector<ChannelRow>> channelsToPaste(const Programming& progra
                                                        const WindowSettings& settings,
                                                        Messenger& messages, int first) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const std::optional<PasteContext> context = pasteContext(programming, settings, first);
+    const int language = messages.textLanguage();
+    const std::optional<PasteContext> context =
+        pasteContext(programming, settings, language, first);
     if (!data || !context)
         return std::nullopt;
     const PasteResult result = data->hasFormat(kMimeType)
                                    ? pasteFromMime(data->data(kMimeType).toStdString(), *context)
                                    : pasteFromText(data->text().toStdString(), *context);
     if (!result.ok()) {
-        messages.inform(
-            QString::fromStdString(pasteFailureMessage(result.failures, settings.language)),
-            PromptIcon::Exclamation);
+        messages.inform(QString::fromStdString(pasteFailureMessage(result.failures, language)),
+                        PromptIcon::Exclamation);
         return std::nullopt;
     }
     return result.rows;

@@ -12,8 +12,8 @@ class Messenger;
 struct WindowSettings;
 
 // Puts the channels of `rows` on the clipboard: exactly, for Norvel, and as the grid shows
-// them, tab-separated, for a spreadsheet.
-void copyChannels(const Programming& programming, const WindowSettings& settings,
+// them in `language`, tab-separated, for a spreadsheet.
+void copyChannels(const Programming& programming, const WindowSettings& settings, int language,
                   const ChannelRows& rows);
 
 // The channels on the clipboard, checked as typed input is checked, to be pasted from

@@ -46,8 +46,8 @@ QString stepText(const StepName& name, int language) {
     return text.contains(QLatin1String("%1")) ? text.arg(name.number) : text;
 }
 
-ProgrammingDocument::ProgrammingDocument(const WindowSettings& settings, QObject* parent)
-    : QObject(parent), settings_(settings) {
+ProgrammingDocument::ProgrammingDocument(const Messenger& messages, QObject* parent)
+    : QObject(parent), messages_(messages) {
     history_.setUndoLimit(kUndoSteps);
     connect(&history_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
@@ -63,7 +63,7 @@ void ProgrammingDocument::replace(const StepName& name, const Programming& after
     if (after == programming_ && filePath == filePath_)
         return;
     auto* step = new DocumentStep(*this, name, cause, {programming_, filePath_}, {after, filePath});
-    step->retext(settings_.language);
+    step->retext(messages_.textLanguage());
     history_.push(step);
 }
 
@@ -83,7 +83,7 @@ void ProgrammingDocument::retextHistory() {
     for (int index = 0; index < history_.count(); ++index) {
         // Only this document pushes steps.
         auto* step = static_cast<DocumentStep*>(const_cast<QUndoCommand*>(history_.command(index)));
-        step->retext(settings_.language);
+        step->retext(messages_.textLanguage());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/interface_texts.h"
 #include "core/radio_image.h"
-#include "ui/kit/window_settings.h"
+#include "ui/kit/messenger.h"
 
 #include <QObject>
 #include <QString>
@@ -36,8 +36,8 @@ class ProgrammingDocument : public QObject {
   public:
     static constexpr int kUndoSteps = 1000;
 
-    // The step names are told in the language of `settings`.
-    explicit ProgrammingDocument(const WindowSettings& settings, QObject* parent = nullptr);
+    // The step names are told in the language of the messages.
+    explicit ProgrammingDocument(const Messenger& messages, QObject* parent = nullptr);
 
     const Programming& programming() const { return programming_; }
     const QString& filePath() const { return filePath_; }
@@ -75,7 +75,7 @@ class ProgrammingDocument : public QObject {
     Programming programming_;
     QString filePath_;
     QUndoStack history_;
-    const WindowSettings& settings_;
+    const Messenger& messages_;
 };
 
 } // namespace norvel

@@ -105,7 +105,7 @@ void ChannelEditor::frequencyBox_LostFocus(bool receive) {
 
 QString ChannelEditor::rangeMessage(bool receive) const {
     const TextId word = receive ? TextId::gstrRangeRece : TextId::gstrRangeTrans;
-    return qtText(word, settings_.language) + qtText(TextId::gstrRangePrefix, settings_.language);
+    return messages_.text(word) + messages_.text(TextId::gstrRangePrefix);
 }
 
 void ChannelEditor::DetValLegal(bool mblnTransOrRece) {

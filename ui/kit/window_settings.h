@@ -19,6 +19,7 @@ struct WindowSettings {
     Colours colours;
     bool valLegal = true; // "ValLegal": frequencies checked against the band
     QString overFreFont = QStringLiteral("True"); // "OverFreFont": see warningColourMode
+    // The language chosen; the window words its texts in Messenger::textLanguage().
     int language = kChinese;
     int comPort = 1;
     // "FreEqual": the transmit frequency follows the receive frequency. Shown by the

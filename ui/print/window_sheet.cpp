@@ -17,10 +17,9 @@ QString qt(const std::string& text) {
 } // namespace
 
 ChannelSheet windowChannelSheet(const ProgrammingDocument& document, const WindowSettings& settings,
-                                const QString& title) {
+                                int language, const QString& title) {
     const Programming& programming = document.programming();
     const Catalogue& catalogue = settings.catalogue;
-    const int language = settings.language;
     ChannelSheet sheet;
     sheet.title = title;
     sheet.model = qt(modelNameText(catalogue, programming.model));

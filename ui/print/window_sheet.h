@@ -8,8 +8,8 @@ class ProgrammingDocument;
 struct WindowSettings;
 
 // The channel sheet of the document's programming, as the window titled `title` shows it
-// now.
+// now in `language`.
 ChannelSheet windowChannelSheet(const ProgrammingDocument& document, const WindowSettings& settings,
-                                const QString& title);
+                                int language, const QString& title);
 
 } // namespace norvel

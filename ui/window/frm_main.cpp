@@ -75,8 +75,8 @@ void frmMain::showChannels() {
 void frmMain::showTitle() {
     if (messages_.textLanguage() == 0)
         return;
-    const QString title =
-        settings_.language == kChinese ? settings_.titles.chsTitle : settings_.titles.engTitle;
+    const QString title = messages_.textLanguage() == kChinese ? settings_.titles.chsTitle
+                                                               : settings_.titles.engTitle;
     const bool modified = document_.isModified();
     setWindowTitle(title);
     if (QWindow* shown = windowHandle())
