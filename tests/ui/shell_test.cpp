@@ -63,16 +63,18 @@ void ShellTest::menusHoldTheirItemsInOrder() {
                           "FileSeparatorExchange", "mnuImport", "mnuExport", "FileSeparatorCompare",
                           "mnuCompareFile", "FileSeparatorPrint", "mnuPrint", "mnuPrintPreview",
                           "mnuExportPdf", "ListSeparator01", "mnuExit"}));
-    QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuEdit"))),
-             QStringList({"mnuUndo", "mnuRedo", "EditSeparatorClipboard", "mnuCut", "mnuCopy",
-                          "mnuPaste", "mnuDelete", "EditSeparatorSelect", "mnuSelectAll",
-                          "EditSeparatorMove", "mnuMoveUp", "mnuMoveDown", "mnuInsert",
-                          "mnuDeleteShift"}));
+    QCOMPARE(
+        visibleItems(ui.find<QMenu>(QStringLiteral("mnuEdit"))),
+        QStringList({"mnuUndo", "mnuRedo", "EditSeparatorClipboard", "mnuCut", "mnuCopy",
+                     "mnuPaste", "mnuDelete", "EditSeparatorSelect", "mnuSelectAll",
+                     "EditSeparatorMove", "mnuMoveUp", "mnuMoveDown", "mnuInsert", "mnuDeleteShift",
+                     "EditSeparatorPlans", "mnuInsertSet", "mnuSetSelected", "mnuSortChannels"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuProgram"))),
              QStringList({"mnuReadFre", "mnuWriteFre", "mnuWriteSeveral", "ProgramSeparatorCompare",
-                          "mnuCompareRadio"}));
+                          "mnuCompareRadio", "mnuCheckProgramming"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuSet"))),
-             QStringList({"mnuCommunicate", "mnuCheckModel", "ListSeparator5", "mnuLangSetting"}));
+             QStringList({"mnuCommunicate", "mnuCheckModel", "mnuCheckBeforeWrite",
+                          "mnuPmr446Channels16", "ListSeparator5", "mnuLangSetting"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuHelp"))),
              QStringList({"mnuHelpTopic", "mnuSupportReport", "ListSeparator02", "mnuAboutSoft"}));
 
