@@ -26,6 +26,7 @@ class SetChannelList {
     static SetChannelList all();
     void add(int first, int last) { ranges_.emplace_back(first, last); }
     bool covers(int number) const;
+    bool isAll() const { return all_; }
     bool isNone() const { return !all_ && ranges_.empty(); }
     // "all", "none" or "1-7, 15-22", as the rules file writes it.
     std::string text() const;

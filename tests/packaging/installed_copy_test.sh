@@ -45,6 +45,9 @@ done
 for stem in CHSHELP_Ravel EngHELP_Ravel; do
     [[ -f $user/Help/$stem/index.html ]] || fail "help $stem not found from the user folder"
 done
+sets=$(env -u XDG_DATA_HOME -u NORVEL_HOME HOME="$home" "$prefix/bin/norvel-cli" sets)
+grep -q '^PMR446 .* - 16 channels, shipped: .*/share/norvel/ChannelSets/PMR446.csv$' <<<"$sets" ||
+    fail "the installed channel sets are not found"
 desktop-file-validate "$prefix/share/applications/norvel.desktop"
 
 echo "== installation medium: English, Chinese over it, then uninstalled"

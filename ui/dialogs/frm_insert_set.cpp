@@ -2,7 +2,6 @@
 
 #include "config/qt_text.h"
 #include "core/number_text.h"
-#include "core/programming_check.h"
 #include "ui/dialogs/dialog_background.h"
 #include "ui/dialogs/named_widget.h"
 #include "ui/kit/fonts.h"
@@ -34,7 +33,7 @@ class RulesText {
     }
     QString text(TextId id) const { return qtText(id, language_); }
     QString channels(const SetChannelList& list) const {
-        return list.text() == "all" ? text(TextId::gstrSetAllChannels) : fromStd(list.text());
+        return list.isAll() ? text(TextId::gstrSetAllChannels) : fromStd(list.text());
     }
     QString joined() const { return lines_.join(QLatin1Char('\n')); }
 
@@ -61,7 +60,7 @@ QString rulesOf(const ChannelSet& set, int language) {
     texts.add(texts.text(rules.licenceNeeded.value ? TextId::gstrSetRuleLicenceNeeded
                                                    : TextId::gstrSetRuleLicenceFree),
               rules.licenceNeeded);
-    if (rules.narrowOnly.value.text() == "all")
+    if (rules.narrowOnly.value.isAll())
         texts.add(texts.text(TextId::gstrSetRuleNarrowAll), rules.narrowOnly);
     else if (!rules.narrowOnly.value.isNone())
         texts.add(texts.text(TextId::gstrSetRuleNarrow).arg(texts.channels(rules.narrowOnly.value)),
