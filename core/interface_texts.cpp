@@ -537,6 +537,11 @@ constexpr TextEntry kTexts[] = {
      "对讲机已写入，但读回的内容与写入的不同：地址 %1 读回 %2，写入的是 %3。使用前请重新写入。",
      "The radio was written, but it does not read back as written: address %1 reads back %2 "
      "where %3 was written. Write it again before use."},
+    {TextId::gstrSeveralPorts, "端口(&P):", "&Ports:"},
+    {TextId::gstrSeveralNoPort, "请选择对讲机所连接的端口。",
+     "Choose the ports the radios are on."},
+    {TextId::gstrSeveralColPort, "端口", "Port"},
+    {TextId::gstrSeveralPortState, "%1：%2", "%1: %2"},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

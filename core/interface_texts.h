@@ -390,6 +390,11 @@ enum class TextId : int {
     gstrMnuVerifyWrite,
     gstrMsgWrittenUnverified,
     gstrMsgVerifyMismatch,
+    // Write to Several Radios on several ports at once
+    gstrSeveralPorts,
+    gstrSeveralNoPort,
+    gstrSeveralColPort,
+    gstrSeveralPortState,
     Count,
 };
 
