@@ -85,7 +85,7 @@ void frmMain::loadSettings(const UserSettings& settings) {
     settings_.language = settings.language == kChinese ? kChinese : kEnglish;
     bars_->checkLanguage(settings_.language);
     settings_.comPort = settings.comPort;
-    status().setCom(QStringLiteral("COM") + settings.comText);
+    settings_.comText = settings.comText;
     lists_->restoreModel(settings.model);
 }
 

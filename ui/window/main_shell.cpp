@@ -51,6 +51,7 @@ QString MainShell::configFilePath() const {
 
 void MainShell::startUp(std::optional<int> language) {
     norvel::startUp(window_, programFolder_, settingsReport_, language);
+    radio_.port().showLoaded();
     window_.settings().checkModelBeforeWrite =
         loadModelCheckSetting(PrivateProfile(configFilePath()));
     window_.commandBars()

@@ -21,6 +21,7 @@ struct WindowSettings {
     QString overFreFont = QStringLiteral("True"); // "OverFreFont": see warningColourMode
     int language = kChinese;
     int comPort = 1;
+    QString comText = QStringLiteral("1"); // "COM" as the settings file gave it
     // "FreEqual": the transmit frequency follows the receive frequency. Shown by the
     // never-shown check box chkFreReceEquTrans.
     bool freEqual = false;
