@@ -2,7 +2,7 @@
 
 #include "link/port_map.h"
 #include "link/radios_on_ports.h"
-#include "ui/commands/radio_row.h"
+#include "ui/dialogs/radio_row.h"
 
 #include <QDialog>
 #include <cstdint>
