@@ -693,6 +693,11 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrCheckNothing, "没有发现问题。", "Nothing was found."},
     {TextId::gstrCheckAskWrite, "仍要写入对讲机吗？", "Write to the radio all the same?"},
     {TextId::gstrCmdWriteAnyway, "仍然写入(&W)", "&Write Anyway"},
+    {TextId::gstrSeveralPorts, "端口(&P):", "&Ports:"},
+    {TextId::gstrSeveralNoPort, "请选择对讲机所连接的端口。",
+     "Choose the ports the radios are on."},
+    {TextId::gstrSeveralColPort, "端口", "Port"},
+    {TextId::gstrSeveralPortState, "%1：%2", "%1: %2"},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

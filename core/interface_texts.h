@@ -505,6 +505,11 @@ enum class TextId : int {
     gstrCheckNothing,
     gstrCheckAskWrite,
     gstrCmdWriteAnyway,
+    // Write to Several Radios on several ports at once
+    gstrSeveralPorts,
+    gstrSeveralNoPort,
+    gstrSeveralColPort,
+    gstrSeveralPortState,
     Count,
 };
 

@@ -1,6 +1,8 @@
 // Not a test: the pace of Program > Write to Several Radios, radio after radio with the Next
 // radio button, against norvel-cli write --repeat with Enter, both on the same virtual radio
-// at 9600 baud. Prints seconds per radio. Usage: bench_write_several [RADIOS]
+// at 9600 baud; then four virtual radios on four ports side by side, against one radio alone
+// and against norvel-cli write with the four ports. Prints seconds.
+// Usage: bench_write_several [RADIOS]
 #include "core/data_file.h"
 #include "sim_process.h"
 #include "ui_fixture.h"
@@ -8,12 +10,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 using namespace norvel;
 using namespace norvel::test;
@@ -72,6 +77,97 @@ double cliSeconds(const QString& dataFile, const QString& device, const QString&
     return seconds;
 }
 
+constexpr int kSideBySide = 4;
+
+struct Timed {
+    double seconds = 0; // 0: not all radios came to an end
+    QString failed;     // radios that failed, told beside the figure
+};
+
+// Seconds from Start to the list's line of the last radio, with the first `ports` ports.
+Timed windowSecondsOnPorts(UiWindow& ui, int ports) {
+    Timed timed;
+    ui.dialogs().steps = {[&](QDialog& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstRadios"));
+        auto* choices = dialog.findChild<QListWidget*>(QStringLiteral("lstPorts"));
+        for (int port = 0; port < ports; ++port)
+            choices->item(port)->setCheckState(Qt::Checked);
+        QElapsedTimer clock;
+        clock.start();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();
+        if (QTest::qWaitFor([&] { return list->topLevelItemCount() == ports; }, kWaitMs))
+            timed.seconds = clock.nsecsElapsed() / 1e9;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            if (list->topLevelItem(row)->text(2) != QStringLiteral("Written"))
+                timed.failed += QStringLiteral(" [%1]").arg(list->topLevelItem(row)->text(2));
+        }
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdStop"))->click();
+        (void)QTest::qWaitFor(
+            [&] { return dialog.findChild<QPushButton*>(QStringLiteral("cmdStart"))->isEnabled(); },
+            kWaitMs);
+    }};
+    ui.trigger("mnuWriteSeveral");
+    return timed;
+}
+
+// Seconds of norvel-cli writing the radios of all `devices` at once, its start included.
+Timed cliSecondsOnPorts(const QString& dataFile, const QStringList& devices, const QString& home) {
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NORVEL_HOME"), home);
+    cli.setProcessEnvironment(environment);
+    QStringList arguments{QStringLiteral("write"), dataFile};
+    for (const QString& device : devices)
+        arguments << QStringLiteral("--port") << device;
+    arguments << QStringLiteral("--settings")
+              << QDir(QStringLiteral(NORVEL_SOURCE_DATA_DIR)).filePath(QStringLiteral("Setting"));
+    QElapsedTimer clock;
+    clock.start();
+    cli.start(QStringLiteral(NORVEL_CLI), arguments);
+    Timed timed;
+    if (cli.waitForFinished(kWaitMs))
+        timed.seconds = clock.nsecsElapsed() / 1e9;
+    if (cli.exitCode() != 0)
+        timed.failed =
+            QStringLiteral(" [") +
+            QString::fromUtf8(cli.readAllStandardOutput()).trimmed().replace(u'\n', u';') + u']';
+    return timed;
+}
+
+// Four radios on four ports of the window, each on a virtual radio of its own at 9600 baud.
+// A radio that failed, as a busy machine may make one on a pseudo-terminal, is told beside
+// the figures.
+int sideBySide(const QString& dataFile) {
+    std::vector<std::unique_ptr<testing::SimProcess>> radios;
+    QStringList devices;
+    QString ports;
+    for (int port = 1; port <= kSideBySide; ++port) {
+        radios.push_back(std::make_unique<testing::SimProcess>(
+            QStringList{QStringLiteral("--baud"), QStringLiteral("9600")}));
+        devices += radios.back()->devicePath();
+        if (devices.last().isEmpty())
+            return 1;
+        ports += QStringLiteral("COM%1=%2\n").arg(port).arg(devices.last());
+    }
+    UiWindow ui({.configText = testModelSection() +
+                               QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=1\n[Ports]\n") +
+                               ports});
+    ui.commit(QStringLiteral("451.25"), QStringLiteral("456.25"));
+    const Timed one = windowSecondsOnPorts(ui, 1);
+    const Timed four = windowSecondsOnPorts(ui, kSideBySide);
+    const Timed cli = cliSecondsOnPorts(dataFile, devices, ui.home());
+    if (one.seconds == 0 || four.seconds == 0 || cli.seconds == 0) {
+        std::fputs("bench_write_several: the radios side by side did not all finish\n", stderr);
+        return 1;
+    }
+    std::printf("window %d radios side by side %.3f s%s   one radio %.3f s%s   ratio %.3f (goal "
+                "1.3)   norvel-cli write with %d ports %.3f s%s   window/norvel-cli %.3f\n",
+                kSideBySide, four.seconds, qPrintable(four.failed), one.seconds,
+                qPrintable(one.failed), four.seconds / one.seconds, kSideBySide, cli.seconds,
+                qPrintable(cli.failed), four.seconds / cli.seconds);
+    return one.failed.isEmpty() && four.failed.isEmpty() && cli.failed.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,5 +196,7 @@ int main(int argc, char* argv[]) {
     std::printf("window %.3f s per radio   norvel-cli --repeat %.3f s per radio   ratio %.3f   "
                 "(%d radios; norvel-cli's start included)\n",
                 window / radios, cli / radios, window / cli, radios);
-    return ui.prompts().shown.isEmpty() ? 0 : 1;
+    if (!ui.prompts().shown.isEmpty())
+        return 1;
+    return sideBySide(dataFile);
 }

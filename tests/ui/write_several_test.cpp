@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,23 +45,35 @@ struct SeveralDialog {
     QTreeWidget* list() const { return find<QTreeWidget>("lstRadios"); }
     int rows() const { return list()->topLevelItemCount(); }
     QString cell(int row, int column) const { return list()->topLevelItem(row)->text(column); }
+    // Adds COM`number` to the ports of the run.
+    void choosePort(int number) const {
+        find<QListWidget>("lstPorts")->item(number - 1)->setCheckState(Qt::Checked);
+    }
+    // The ports of the list's radios, in order.
+    QStringList portsOfRows() const {
+        QStringList ports;
+        for (int row = 0; row < rows(); ++row)
+            ports += cell(row, 4);
+        return ports;
+    }
     bool idle() const { return find<QPushButton>("cmdStart")->isEnabled(); }
     QString count(const char* name) const { return find<QLabel>(name)->text(); }
 };
 
 // The port the window uses (COM7) is a link that the test points at one radio after another,
-// or at nothing while no radio is there.
+// or at nothing while no radio is there; COM8 is another such link, a second cable of a hub.
 class Bench {
   public:
     explicit Bench(const QString& checkModel = QStringLiteral("False"))
         : ui({.configText = testModelSection() +
                             QStringLiteral("[Setting]\nLanguage=2\nModel=0\nCOM=7\nCheckModel=%2\n"
-                                           "[Ports]\nCOM7=%1\n")
-                                .arg(port(), checkModel)}) {
+                                           "[Ports]\nCOM7=%1\nCOM8=%3\n")
+                                .arg(port(), checkModel, secondPort())}) {
         fillChannels(ui);
     }
 
     QString port() const { return folder.filePath(QStringLiteral("port")); }
+    QString secondPort() const { return folder.filePath(QStringLiteral("port8")); }
 
     std::unique_ptr<SimProcess> radio(QStringList options = {}) const {
         auto sim = std::make_unique<SimProcess>(options);
@@ -69,9 +82,10 @@ class Bench {
         return sim;
     }
 
-    void connect(const SimProcess* radio) const {
-        QFile::remove(port());
-        if (radio && !QFile::link(radio->devicePath(), port()))
+    void connect(const SimProcess* radio) const { connect(radio, port()); }
+    void connect(const SimProcess* radio, const QString& link) const {
+        QFile::remove(link);
+        if (radio && !QFile::link(radio->devicePath(), link))
             qFatal("cannot link the port");
     }
 
@@ -113,6 +127,8 @@ class WriteSeveralTest : public QObject {
     void verifyTellsTheFirstDifferingByte();
     void stopCutsTheWriteAndTellsIt();
     void anotherModelIsLeftAloneWhenTheModelIsChecked();
+    void twoPortsAreWrittenSideBySide();
+    void eachPortWaitsForItsOwnRadio();
     void anUnencodableProgrammingTouchesNoPort();
 };
 
@@ -288,6 +304,64 @@ void WriteSeveralTest::anotherModelIsLeftAloneWhenTheModelIsChecked() {
     QCOMPARE(bench.logs(QStringLiteral("backup")).size(), 1);
     QCOMPARE(bench.logs(QStringLiteral("write")).size(), 0);
     QCOMPARE(QDir(bench.ui.home() + QStringLiteral("/Backups")).entryList(QDir::Files).size(), 1);
+}
+
+// Next radio starts the next radio of every port at once.
+void WriteSeveralTest::twoPortsAreWrittenSideBySide() {
+    Bench bench;
+    const auto first = bench.radio({"--baud", "0"});
+    const auto second = bench.radio({"--baud", "0"});
+    bench.connect(first.get());
+    bench.connect(second.get(), bench.secondPort());
+    const QString saved = bench.folder.filePath(QStringLiteral("radios.csv"));
+    bench.ui.files().answers = {saved};
+    bench.run([&](SeveralDialog& several) {
+        several.choosePort(8);
+        several.click("cmdStart");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 2, kRadioMs);
+        QTRY_VERIFY_WITH_TIMEOUT(several.find<QPushButton>("cmdNextRadio")->isEnabled(), kRadioMs);
+        several.click("cmdNextRadio");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 4, kRadioMs);
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(several.cell(row, 2), QStringLiteral("Written"));
+        QStringList ports = several.portsOfRows();
+        ports.sort();
+        QCOMPARE(ports, QStringList({"COM7", "COM7", "COM8", "COM8"}));
+        QStringList numbers;
+        for (int row = 0; row < 4; ++row)
+            numbers += several.cell(row, 0);
+        numbers.sort();
+        QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
+        several.click("cmdStop");
+        QTRY_VERIFY_WITH_TIMEOUT(several.idle(), kRadioMs);
+        several.click("cmdSaveList");
+    });
+    QCOMPARE(bench.logs(QStringLiteral("write")).size(), 4);
+    const std::vector<CsvRecord> records = readCsv(readFileBytes(saved).toStdString());
+    QCOMPARE(records.size(), std::size_t(5));
+    QCOMPARE(records[0].fields.back(), std::string("Port"));
+}
+
+// While no radio answers on one port, the other goes on writing the radios that come to it.
+void WriteSeveralTest::eachPortWaitsForItsOwnRadio() {
+    Bench bench;
+    const auto first = bench.radio({"--baud", "0"});
+    const auto second = bench.radio({"--baud", "0"});
+    bench.connect(nullptr);
+    bench.connect(second.get(), bench.secondPort());
+    bench.run([&](SeveralDialog& several) {
+        several.choosePort(8);
+        several.find<QRadioButton>("optWaitRadio")->click();
+        several.click("cmdStart");
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 1, kRadioMs);
+        QCOMPARE(several.portsOfRows(), QStringList({"COM8"}));
+        QTRY_VERIFY_WITH_TIMEOUT(several.count("lblState").contains("COM7: Waiting for the next"),
+                                 kRadioMs);
+        bench.connect(first.get());
+        QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 2, kRadioMs);
+        QCOMPARE(several.portsOfRows(), QStringList({"COM8", "COM7"}));
+        several.click("cmdStop");
+    });
 }
 
 void WriteSeveralTest::anUnencodableProgrammingTouchesNoPort() {

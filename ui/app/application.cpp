@@ -44,6 +44,7 @@ Application::Application(const QString& programFolder, ApplicationSeams seams)
 
 void Application::startUp(std::optional<int> language) {
     StartUp(window_, settings_, document_, store_, *seams_.dialogs, programFolder_).run(language);
+    radio_.port().showLoaded();
     settings_.checkModelBeforeWrite = loadSwitchSetting(store_.configFile(), kCheckModelKey);
     window_.commandBars().action(Command::CheckModel)->setChecked(settings_.checkModelBeforeWrite);
     settings_.verifyAfterWrite = loadSwitchSetting(store_.configFile(), kVerifyWriteKey);

@@ -94,6 +94,7 @@ void StartUp::keep(const UserSettings& loaded) {
     settings_.overFreFont = loaded.overFreFont;
     settings_.language = loaded.language;
     settings_.comPort = loaded.comPort;
+    settings_.comText = loaded.comText;
 }
 
 } // namespace norvel

@@ -50,7 +50,8 @@ WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSe
       lines_(line),
       signals_([this](const ModelMismatch& mismatch) { return writeOtherModel(mismatch); }),
       ports_(ports), unsaved_(unsaved), programFolder_(std::move(programFolder)),
-      configFile_(store.configFile()), cutWrites_(programFolder_), answered_(programFolder_) {
+      configFile_(store.configFile()), cutWrites_(programFolder_), answered_(programFolder_),
+      port_(settings, status) {
     tmrCommunEnd.setObjectName(QStringLiteral("tmrCommunEnd"));
     tmrCommunEnd.setInterval(kCommunEndInterval);
     connect(&tmrCommunEnd, &QTimer::timeout, this, &WindowRadioCommands::tmrCommunEnd_Timer);
@@ -62,8 +63,8 @@ WindowRadioCommands::WindowRadioCommands(ProgrammingDocument& document, WindowSe
 
 PortMap WindowRadioCommands::portMap() const {
     PortMap map(configFile_);
-    if (virtualPort_ != 0)
-        map.setDevice(virtualPort_, virtualDevice_);
+    if (port_.virtualNumber() != 0)
+        map.setDevice(port_.virtualNumber(), port_.virtualDevice());
     return map;
 }
 
@@ -73,23 +74,21 @@ int WindowRadioCommands::useVirtualRadio(const QString& device, std::unique_ptr<
     const int configured = settings_.comPort;
     const bool configuredIsFree = configured >= kFirstPort && configured <= kLastPort &&
                                   !ports[configured - kFirstPort].exists;
-    virtualPort_ = kLastPort;
+    int number = kLastPort;
     if (configuredIsFree) {
-        virtualPort_ = configured;
+        number = configured;
     } else {
         const auto free = std::find_if(ports.begin(), ports.end(),
                                        [](const PortInfo& port) { return !port.exists; });
         if (free != ports.end())
-            virtualPort_ = free->number;
+            number = free->number;
     }
-    virtualDevice_ = device;
-    runPort_ = virtualPort_;
-    status_.setCom(QStringLiteral("COM%1").arg(runPort_));
-    return virtualPort_;
+    port_.useVirtual(number, device);
+    return number;
 }
 
 int WindowRadioCommands::sessionPort() const {
-    return runPort_ != 0 ? runPort_ : settings_.comPort;
+    return port_.number();
 }
 
 void WindowRadioCommands::mnuCommunicate_Click() {
@@ -101,19 +100,14 @@ void WindowRadioCommands::showPortDialog() {
                           settings_.language,
                           settings_.colours.full,
                           portMap(),
-                          virtualPort_,
+                          port_.virtualNumber(),
                           answered_.device(),
                           [this](const QString& device) { return testRadio(device); }};
     frmToolCom dialog(std::move(setup), ports_, cutWrites_, messages_, dialogParent_);
     const bool accepted = dialogs_.run(dialog) == QDialog::Accepted;
     if (accepted && dialog.newMapping())
         keepPortMapping(*dialog.newMapping());
-    // The virtual radio's number is for this run only and never stored.
-    const int chosen = dialog.comPort();
-    runPort_ = chosen == virtualPort_ ? chosen : 0;
-    if (runPort_ == 0)
-        settings_.comPort = chosen;
-    status_.setCom(QStringLiteral("COM%1").arg(sessionPort()));
+    port_.choose(dialog.comPort());
     store_.saveSettings();
 }
 
@@ -139,7 +133,7 @@ ProbeResult WindowRadioCommands::testRadio(const QString& device) {
 // The virtual radio is for this run only. A note that cannot be kept only loses the
 // proposal of the port dialog.
 void WindowRadioCommands::noteAnswered(const QString& device) {
-    if (device != virtualDevice_)
+    if (device != port_.virtualDevice())
         (void)answered_.note(device);
 }
 
@@ -176,7 +170,7 @@ RadioPlan WindowRadioCommands::sessionPlan() const {
     plan.programming = document_.programming();
     plan.catalogue = settings_.catalogue;
     plan.programFolder = programFolder_;
-    plan.noteAnswered = plan.device != virtualDevice_;
+    plan.noteAnswered = plan.device != port_.virtualDevice();
     plan.language = messages_.textLanguage();
     return plan;
 }

@@ -11,6 +11,7 @@
 #include "link/radio_worker.h"
 #include "link/session_signals.h"
 #include "link/switched_line.h"
+#include "ui/commands/session_port.h"
 
 #include <QObject>
 #include <QTimer>
@@ -66,6 +67,7 @@ class WindowRadioCommands : public QObject {
     int useVirtualRadio(const QString& device, std::unique_ptr<SerialLine> line);
     // The port sessions use: the virtual radio's for this run, else the configured one.
     int sessionPort() const;
+    SessionPort& port() { return port_; }
     // Each port number with its device, the virtual radio's included.
     PortMap portMap() const;
     // The line every session of the window runs on, and the worker it is used on.
@@ -121,9 +123,7 @@ class WindowRadioCommands : public QObject {
     const PrivateProfile& configFile_;
     CutWriteRecord cutWrites_;
     AnsweredPortRecord answered_;
-    int virtualPort_ = 0;
-    int runPort_ = 0; // the window's port for this run only, 0 for the configured one
-    QString virtualDevice_;
+    SessionPort port_;
 
     frmCommun* frmCommun_ = nullptr; // while the communication dialog is open
     bool gblnReadFre = false;

@@ -1,5 +1,6 @@
 #include "ui/commands/write_several_command.h"
 
+#include "link/system_serial_line.h"
 #include "ui/commands/window_radio_commands.h"
 #include "ui/dialogs/frm_write_several.h"
 #include "ui/kit/messenger.h"
@@ -25,8 +26,12 @@ void WriteSeveralCommand::mnuWriteSeveral_Click() {
     plan.programFolder = programFolder_;
     plan.language = settings_.language;
     plan.checkModel = settings_.checkModelBeforeWrite;
-    frmWriteSeveral dialog(plan, radio_.sessionWorker(), radio_.sessionLine(), messages_, chooser_,
-                           settings_.colours.full, dialogParent_);
+    const PortMap map = radio_.portMap();
+    const int windowPort = radio_.sessionPort();
+    RadiosOnPorts runs(radio_.sessionWorker(), radio_.sessionLine(), map.device(windowPort),
+                       [] { return std::make_unique<SystemSerialLine>(); });
+    frmWriteSeveral dialog({plan, map, windowPort, settings_.colours.full}, runs, messages_,
+                           chooser_, dialogParent_);
     dialogs_.run(dialog);
 }
 

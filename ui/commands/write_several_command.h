@@ -13,7 +13,8 @@ class WindowRadioCommands;
 struct WindowSettings;
 
 // Program > Write to Several Radios: the window's programming, radio after radio, on the
-// port the window's sessions use.
+// port the window's sessions use and any others the user adds; the window's port goes over the
+// window's own line, the others over the system's.
 class WriteSeveralCommand {
   public:
     WriteSeveralCommand(const WindowSettings& settings, Messenger& messages, DialogRunner& dialogs,

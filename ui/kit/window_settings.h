@@ -22,6 +22,7 @@ struct WindowSettings {
     // The language chosen; the window words its texts in Messenger::textLanguage().
     int language = kChinese;
     int comPort = 1;
+    QString comText = QStringLiteral("1"); // "COM" as the settings file gave it
     // "FreEqual": the transmit frequency follows the receive frequency. Shown by the
     // never-shown check box chkFreReceEquTrans.
     bool freEqual = false;

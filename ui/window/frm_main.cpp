@@ -54,7 +54,6 @@ void frmMain::InitItem() {
 
 void frmMain::loadSettings(const UserSettings& loaded) {
     bars_->checkLanguage(settings_.language);
-    status().setCom(QStringLiteral("COM") + loaded.comText);
     lists_->restoreModel(loaded.model);
 }
 

@@ -10,7 +10,6 @@ namespace norvel {
 // The line of one radio in the list of Write to Several Radios.
 struct RadioRow {
     int number = 0;
-    QString port;       // the port's name, for a run on several ports
     QDateTime finished; // local time
     bool programmed = false;
     QString outcome;         // in the language of the run

@@ -1,4 +1,4 @@
-#include "ui/commands/radio_row.h"
+#include "ui/dialogs/radio_row.h"
 
 #include "config/backups.h"
 #include "config/qt_text.h"
