@@ -61,7 +61,7 @@ class CliSets : public testing::Test {
     // The shipped settings with the 16-channel PMR446 plan switched on.
     QString settingsWith16Channels() {
         QDir(home_.path()).mkpath("Setting16");
-        for (const QString& name : {"Config_Ravel.ini", "QTDQT_Ravel.ini"})
+        for (const QString name : {"Config_Ravel.ini", "QTDQT_Ravel.ini"})
             QFile::copy(QDir(shippedSettings()).filePath(name), path("Setting16/" + name));
         QFile config(path("Setting16/Config_Ravel.ini"));
         config.open(QIODevice::Append);
