@@ -698,6 +698,11 @@ constexpr TextEntry kTexts[] = {
      "Choose the ports the radios are on."},
     {TextId::gstrSeveralColPort, "端口", "Port"},
     {TextId::gstrSeveralPortState, "%1：%2", "%1: %2"},
+    {TextId::gstrMnuAppearance, "外观(&A)", "&Appearance"},
+    {TextId::gstrMnuThemeSystem, "跟随系统(&S)", "&System"},
+    {TextId::gstrMnuThemeLight, "浅色(&L)", "&Light"},
+    {TextId::gstrMnuThemeDark, "深色(&D)", "&Dark"},
+    {TextId::gstrMnuThemeHighContrast, "高对比度(&H)", "&High Contrast"},
 };
 
 // Each text names its id, so a missing, doubled or misplaced row stops the build.

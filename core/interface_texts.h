@@ -510,6 +510,12 @@ enum class TextId : int {
     gstrSeveralNoPort,
     gstrSeveralColPort,
     gstrSeveralPortState,
+    // Settings > Appearance
+    gstrMnuAppearance,
+    gstrMnuThemeSystem,
+    gstrMnuThemeLight,
+    gstrMnuThemeDark,
+    gstrMnuThemeHighContrast,
     Count,
 };
 

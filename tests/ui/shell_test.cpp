@@ -75,7 +75,10 @@ void ShellTest::menusHoldTheirItemsInOrder() {
     QCOMPARE(
         visibleItems(ui.find<QMenu>(QStringLiteral("mnuSet"))),
         QStringList({"mnuCommunicate", "mnuCheckModel", "mnuVerifyWrite", "mnuCheckBeforeWrite",
-                     "mnuPmr446Channels16", "ListSeparator5", "mnuLangSetting"}));
+                     "mnuPmr446Channels16", "ListSeparator5", "mnuLangSetting", "mnuAppearance"}));
+    QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuAppearance"))),
+             QStringList({"mnuThemeSystem", "mnuThemeLight", "mnuThemeDark",
+                          "mnuThemeHighContrast"}));
     QCOMPARE(visibleItems(ui.find<QMenu>(QStringLiteral("mnuHelp"))),
              QStringList({"mnuHelpTopic", "mnuSupportReport", "ListSeparator02", "mnuAboutSoft"}));
 

@@ -36,7 +36,8 @@ Application::Application(const QString& programFolder, ApplicationSeams seams)
       writeSeveral_(settings_, messages_, *seams_.dialogs, &window_, *chooser_, radio_,
                     programFolder_),
       plans_(document_, settings_, messages_, *seams_.dialogs, &window_, window_.channelGrid(),
-             window_.editor(), window_.status(), store_, programFolder_) {
+             window_.editor(), window_.status(), store_, programFolder_),
+      theme_(settings_, window_, store_) {
     QObject::connect(&window_, &frmMain::textsApplied, &edit_, &EditCommands::retextHistory);
     connectCommands();
     connectHistorySaves();
@@ -50,6 +51,7 @@ void Application::startUp(std::optional<int> language) {
     settings_.verifyAfterWrite = loadSwitchSetting(store_.configFile(), kVerifyWriteKey);
     window_.commandBars().action(Command::VerifyWrite)->setChecked(settings_.verifyAfterWrite);
     plans_.loadOptions(window_.commandBars());
+    theme_.load();
     unsaved_.markKept();
     store_.startUpDone();
 }
@@ -77,6 +79,13 @@ void Application::connectCommands() {
     bars.onCommand(Command::CheckModel, context, [this] { mnuCheckModel_Click(); });
     bars.onCommand(Command::VerifyWrite, context, [this] { mnuVerifyWrite_Click(); });
     plans_.connectCommands(bars);
+    const std::pair<Command, Theme> themeCommands[] = {
+        {Command::ThemeSystem, Theme::System},
+        {Command::ThemeLight, Theme::Light},
+        {Command::ThemeDark, Theme::Dark},
+        {Command::ThemeHighContrast, Theme::HighContrast}};
+    for (const auto& [command, theme] : themeCommands)
+        bars.onCommand(command, context, [this, theme = theme] { theme_.choose(theme); });
     bars.onCommand(Command::Import, context, [this] { exchange_.mnuImport_Click(); });
     bars.onCommand(Command::Export, context, [this] { exchange_.mnuExport_Click(); });
     bars.onCommand(Command::CompareFile, context, [this] { exchange_.mnuCompareFile_Click(); });

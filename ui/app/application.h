@@ -4,6 +4,7 @@
 #include "link/serial_line.h"
 #include "ui/app/settings_file_store.h"
 #include "ui/app/shut_down.h"
+#include "ui/app/theme_switch.h"
 #include "ui/commands/channel_plan_commands.h"
 #include "ui/commands/edit_commands.h"
 #include "ui/commands/exchange_commands.h"
@@ -91,6 +92,7 @@ class Application {
     SupportReportCommand supportReport_;
     WriteSeveralCommand writeSeveral_;
     ChannelPlanCommands plans_;
+    ThemeSwitch theme_;
 };
 
 } // namespace norvel

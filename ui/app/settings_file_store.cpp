@@ -1,6 +1,5 @@
 #include "ui/app/settings_file_store.h"
 
-#include "config/switch_setting.h"
 #include "config/program_folder.h"
 #include "config/user_settings.h"
 #include "config/user_settings_save.h"
@@ -16,9 +15,9 @@ SettingsFileStore::SettingsFileStore(WindowSettings& settings, const Programming
       report_(messages, configFile_.filePath()) {}
 
 void SettingsFileStore::saveSettings() {
-    Colours colours = settings_.colours;
+    Colours colours = settings_.configuredColours;
     refreshColours(configFile_, colours);
-    settings_.colours = colours;
+    settings_.showColours(colours);
     write(savedSettingsEntries({settings_.language, settings_.comPort, document_.filePath(),
                                 document_.programming().model, settings_.valLegal}));
     emit settingsSaved();
@@ -37,8 +36,8 @@ void SettingsFileStore::saveExitSettings() {
     write(exitEntries(programPath(programFolder_, gstrTempDataFile), settings_.freEqual));
 }
 
-void SettingsFileStore::saveSwitch(const QString& key, bool on) {
-    write({switchEntry(key, on)});
+void SettingsFileStore::saveOption(const ProfileEntry& entry) {
+    write({entry});
 }
 
 void SettingsFileStore::write(const std::vector<ProfileEntry>& entries) {

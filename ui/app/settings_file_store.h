@@ -33,7 +33,7 @@ class SettingsFileStore : public QObject, public SettingsStore {
     void saveFirstStartSettings(int language);
     // "Path", the working file whatever file is open, and "FreEqual".
     void saveExitSettings();
-    void saveSwitch(const QString& key, bool on) override;
+    void saveOption(const ProfileEntry& entry) override;
     // A save that failed during start-up is told from now on.
     void startUpDone() { report_.startUpDone(); }
 

@@ -89,7 +89,7 @@ UserSettings StartUp::runFirstStart(const QString& workingFile, const Colours& c
 
 // The section "Setting" as loaded; the load gives the language as Chinese or English.
 void StartUp::keep(const UserSettings& loaded) {
-    settings_.colours = loaded.colours;
+    settings_.showColours(loaded.colours);
     settings_.valLegal = loaded.valLegal;
     settings_.overFreFont = loaded.overFreFont;
     settings_.language = loaded.language;

@@ -74,6 +74,8 @@ class ChannelEditor : public QObject {
     void reformatBoxes();
     void focusReceiveBox();
     void focusConfirmButton();
+    // The frequency boxes' colours for the stored channel, without any message.
+    void colourBoxesQuietly();
 
     // The grid's part.
     void txtChannel_Click(int channel);
@@ -109,7 +111,6 @@ class ChannelEditor : public QObject {
     bool snapBox(QLineEdit* box);
     bool replaceByLowEdge(QLineEdit* box);
     QString rangeMessage(bool receive) const;
-    void colourBoxesQuietly();
 
     // QT/DQT lists.
     void TransReceCtcssList(bool mblnReceCtcss, bool mblnCtcssAddItem);

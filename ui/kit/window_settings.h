@@ -6,6 +6,7 @@
 #include "core/function_settings.h"
 #include "core/interface_texts.h"
 #include "core/model_band.h"
+#include "ui/kit/theme.h"
 
 #include <QString>
 
@@ -16,7 +17,9 @@ struct WindowSettings {
     Catalogue catalogue;
     FunctionSettings defaults;
     Titles titles;
-    Colours colours;
+    Colours colours;             // as the shown theme draws them
+    Colours configuredColours;   // as the settings file gives them
+    Theme shownTheme = Theme::Light;
     bool valLegal = true; // "ValLegal": frequencies checked against the band
     QString overFreFont = QStringLiteral("True"); // "OverFreFont": see warningColourMode
     // The language chosen; the window words its texts in Messenger::textLanguage().
@@ -36,6 +39,11 @@ struct WindowSettings {
     // "CheckBeforeWrite": each write checks the programming against the channel sets first.
     bool checkBeforeWrite = false;
 
+    // Takes the configured colours and draws them in the shown theme.
+    void showColours(const Colours& configured) {
+        configuredColours = configured;
+        colours = themedColours(configured, shownTheme);
+    }
     // Out-of-band frequencies are kept and shown in the warning colour instead of refused.
     bool warningColourMode() const { return overFreFontIsOn(overFreFont); }
     // The model at `position` of the model list; null for a position it does not hold.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/private_profile.h"
+#include "config/switch_setting.h"
 
 namespace norvel {
 
@@ -12,8 +13,9 @@ class SettingsStore {
     virtual void saveSettings() = 0;
     // Sets `portKey` ("COM1" to "COM16") of the section "Ports"; false when it was not written.
     [[nodiscard]] virtual bool savePortDevice(const QString& portKey, const QString& device) = 0;
-    // One switch of the section "Setting" alone, as the option now stands.
-    virtual void saveSwitch(const QString& key, bool on) = 0;
+    // One option of the section "Setting" alone, as it now stands.
+    virtual void saveOption(const ProfileEntry& entry) = 0;
+    void saveSwitch(const QString& key, bool on) { saveOption(switchEntry(key, on)); }
     virtual const PrivateProfile& configFile() const = 0;
 };
 

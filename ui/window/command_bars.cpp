@@ -4,6 +4,7 @@
 #include "core/interface_texts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,6 +85,13 @@ constexpr MenuItem kSetItems[] = {
 constexpr MenuItem kLanguageItems[] = {
     {"mnuLangSel0", TextId::gstrMnuLangSel0, nullptr, Command::LangSel0},
     {"mnuLangSel1", TextId::gstrMnuLangSel1, nullptr, Command::LangSel1},
+};
+// In the order of kThemes.
+constexpr MenuItem kAppearanceItems[] = {
+    {"mnuThemeSystem", TextId::gstrMnuThemeSystem, nullptr, Command::ThemeSystem},
+    {"mnuThemeLight", TextId::gstrMnuThemeLight, nullptr, Command::ThemeLight},
+    {"mnuThemeDark", TextId::gstrMnuThemeDark, nullptr, Command::ThemeDark},
+    {"mnuThemeHighContrast", TextId::gstrMnuThemeHighContrast, nullptr, Command::ThemeHighContrast},
 };
 constexpr MenuItem kHelpItems[] = {
     {"mnuHelpTopic", TextId::gstrMnuHelpTopic, "F1", Command::HelpTopic},
@@ -192,6 +200,9 @@ void CommandBars::buildMenus(QMainWindow& window) {
     QMenu* language = addTopMenu(settings, "mnuLangSetting", TextId::gstrMnuLangSetting);
     addItems(language, kLanguageItems);
     settings->addMenu(language);
+    QMenu* appearance = addTopMenu(settings, "mnuAppearance", TextId::gstrMnuAppearance);
+    addItems(appearance, kAppearanceItems);
+    settings->addMenu(appearance);
     bar->addMenu(settings);
     action(Command::CheckModel)->setCheckable(true);
     action(Command::VerifyWrite)->setCheckable(true);
@@ -199,6 +210,12 @@ void CommandBars::buildMenus(QMainWindow& window) {
     langSel1_ = language->actions().at(1);
     langSel0_->setCheckable(true);
     langSel1_->setCheckable(true);
+    auto* themeGroup = new QActionGroup(appearance);
+    for (QAction* theme : appearance->actions()) {
+        theme->setCheckable(true);
+        themeGroup->addAction(theme);
+        themes_.append(theme);
+    }
 
     QMenu* help = addTopMenu(bar, "mnuHelp", TextId::gstrMnuHelp);
     addItems(help, kHelpItems);
@@ -250,6 +267,10 @@ void CommandBars::retext(int language) {
         action->setToolTip(qtText(tip, language));
     }
     status_.retextToolTips(language);
+}
+
+void CommandBars::checkTheme(Theme theme) {
+    themes_.at(static_cast<int>(theme))->setChecked(true);
 }
 
 void CommandBars::checkLanguage(int language) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/theme.h"
 #include "ui/window/status_panels.h"
 
 #include <QList>
@@ -57,6 +58,10 @@ enum class Command {
     CheckProgramming,
     Pmr446Channels16,
     CheckBeforeWrite,
+    ThemeSystem,
+    ThemeLight,
+    ThemeDark,
+    ThemeHighContrast,
 };
 
 inline constexpr int kRecentFileEntries = 10;
@@ -72,6 +77,7 @@ class CommandBars {
 
     void retext(int language);
     void checkLanguage(int language);
+    void checkTheme(Theme theme);
 
     // The first menu item or toolbar button of `command`.
     QAction* action(Command command) const;
@@ -91,6 +97,7 @@ class CommandBars {
     QAction* recentSeparator_ = nullptr;
     QAction* langSel0_ = nullptr;
     QAction* langSel1_ = nullptr;
+    QList<QAction*> themes_; // in the order of kThemes
     StatusPanels status_;
 };
 

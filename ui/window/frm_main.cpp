@@ -57,6 +57,12 @@ void frmMain::loadSettings(const UserSettings& loaded) {
     lists_->restoreModel(loaded.model);
 }
 
+void frmMain::recolour() {
+    applyBackgrounds();
+    showChannels();
+    editor_->colourBoxesQuietly();
+}
+
 void frmMain::finishStartUp() {
     status().setNotice(messages_.text(TextId::gstrReady));
     editor_->finishStartUp();

@@ -45,6 +45,8 @@ class frmMain : public QMainWindow {
     void loadSettings(const UserSettings& loaded);
     void InitInterFace();
     void finishStartUp();
+    // The colours of the window and its channels anew, after the theme changed.
+    void recolour();
 
     ChannelEditor& editor() { return *editor_; }
     ChannelGridWidget& channelGrid() { return *grid_; }
