@@ -299,6 +299,16 @@ int main(int argc, char* argv[]) {
         if (language == kEnglish)
             saveFileMenu(ui, output.filePath(QStringLiteral("file-menu-en.png")));
     }
+    for (const char* theme : {"Dark", "HighContrast", "Light"}) {
+        for (const auto& [language, suffix] : {std::pair{kChinese, "zh"}, {kEnglish, "en"}}) {
+            UiWindow ui({.language = language});
+            fillChannels(ui);
+            ui.trigger(QByteArray("mnuTheme").append(theme).constData());
+            ui.window().grab().save(output.filePath(QStringLiteral("ui-%1-%2.png")
+                                                        .arg(QString::fromLatin1(theme).toLower(),
+                                                             QLatin1String(suffix))));
+        }
+    }
     saveDialogs(kChinese, output);
     saveDialogs(kEnglish, output);
     saveCompareDialog(kChinese, output);

@@ -26,8 +26,10 @@ constexpr PaletteColours kLight{0xEFEFEF, 0x000000, 0xFFFFFF, 0xF7F7F7, 0x000000
 constexpr PaletteColours kDark{0x2B2B2B, 0xE6E6E6, 0x1E1E1E, 0x262626, 0xE6E6E6,
                                0x353535, 0xE6E6E6, 0x2F65B8, 0xFFFFFF, 0x3A3A3A,
                                0xE6E6E6, 0x8AB4F8, 0xC58AF9, 0xA6A6A6};
-constexpr PaletteColours kHighContrast{0x000000, 0xFFFFFF, 0x000000, 0x101010, 0xFFFFFF,
-                                       0x000000, 0xFFFFFF, 0xFFFF00, 0x000000, 0x000000,
+// Fusion outlines boxes and buttons in a darker window colour, which black hides: boxes and
+// buttons are a shade lighter than the window instead.
+constexpr PaletteColours kHighContrast{0x000000, 0xFFFFFF, 0x1A1A1A, 0x262626, 0xFFFFFF,
+                                       0x1A1A1A, 0xFFFFFF, 0xFFFF00, 0x000000, 0x000000,
                                        0xFFFFFF, 0x00FFFF, 0xFF80FF, 0xC0C0C0};
 
 QPalette paletteOf(const PaletteColours& colours) {
