@@ -90,23 +90,23 @@ QColor lightText(const QColor& configured, std::initializer_list<QColor> backgro
 
 // Lightness of the window, of channels in use and of empty channels on a dark theme.
 struct DarkLevels {
-    float window, inUse, empty, text;
+    float window, inUse, empty, text, warning;
 };
 
 Colours darkColours(const Colours& configured, const DarkLevels& levels, const QColor& base) {
     const QColor window = darkBackground(configured.full, levels.window);
     const QColor inUse = darkBackground(configured.textText, levels.inUse);
     const QColor empty = darkBackground(configured.text, levels.empty);
-    const auto text = [&](std::uint32_t colour) {
+    const auto text = [&](std::uint32_t colour, float lightness) {
         return bgrFromColour(
-            lightText(colourFromBgr(colour), {window, inUse, empty, base}, levels.text));
+            lightText(colourFromBgr(colour), {window, inUse, empty, base}, lightness));
     };
     Colours themed;
     themed.full = bgrFromColour(window);
     themed.textText = bgrFromColour(inUse);
     themed.text = bgrFromColour(empty);
-    themed.hint = text(configured.hint);
-    themed.black = text(configured.black);
+    themed.hint = text(configured.hint, levels.warning);
+    themed.black = text(configured.black, levels.text);
     return themed;
 }
 
@@ -164,10 +164,10 @@ QPalette themePalette(Theme shown) {
 Colours themedColours(const Colours& configured, Theme shown) {
     switch (shown) {
     case Theme::Dark:
-        return darkColours(configured, {0.16f, 0.22f, 0.11f, 0.70f},
+        return darkColours(configured, {0.16f, 0.22f, 0.11f, 0.90f, 0.70f},
                            themePalette(shown).color(QPalette::Base));
     case Theme::HighContrast:
-        return darkColours(configured, {0.0f, 0.16f, 0.0f, 0.85f},
+        return darkColours(configured, {0.0f, 0.16f, 0.0f, 1.0f, 0.80f},
                            themePalette(shown).color(QPalette::Base));
     default:
         return configured;
