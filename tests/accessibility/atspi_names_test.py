@@ -7,7 +7,8 @@ It starts the accessibility bus and registry of that session, starts Norvel on a
 program folder, and checks that every control that takes the focus, in the main window and in
 the dialogs its menus open, is named by its label: its own name is the label's text, or, for a
 drop-down list (whose name is its value on Linux), a "labelled by" relation leads to the label.
-Grid cells must name their channel and column. The dialogs are opened through the menu items'
+The grid must be a table named by its frame, with the channel numbers and the column titles as
+its headers. The dialogs are opened through the menu items'
 own AT-SPI actions; each dialog gets a fresh start of Norvel, since closing one would need a
 window manager that Xvfb does not have.
 """
@@ -24,12 +25,12 @@ from program_folder import prepare_program_folder
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
 
-# Per language: the grid cell name pattern, the menu paths to the dialogs, and the title of the
+# Per language: the grid's column titles, the menu paths to the dialogs, and the title of the
 # frame of the grid.
 LANGUAGES = {
     "en": {
         "code": 2,
-        "cell": "Channel {channel}, {column}",
+        "columns": ["RX Freq.", "TX Freq.", "QT/DQT Dec.", "QT/DQT Enc.", "BCL"],
         "grid": "Channel Information",
         "dialogs": [
             ("Settings", "Communication Port"),
@@ -40,7 +41,7 @@ LANGUAGES = {
     },
     "zh": {
         "code": 1,
-        "cell": "信道 {channel}，{column}",
+        "columns": ["接收频率", "发射频率", "QT/DQT解码", "QT/DQT编码", "遇忙禁发"],
         "grid": "信道信息",
         "dialogs": [
             ("设置", "通信端口"),
@@ -200,21 +201,18 @@ def find(acc, role, name=None, depth=0):
 
 
 def check_grid(window, texts):
-    """Each visible grid cell is named by its channel and its column's heading."""
-    grid = find(window, "panel", texts["grid"])
+    """The grid is a table named by its frame, its headers the channels and the column titles."""
+    grid = find(window, "table", texts["grid"])
     if grid is None:
-        return ["no frame %r around the grid" % texts["grid"]]
-    cells = [control for control, _ in focusable_controls(grid) if control.getRoleName() == "text"]
-    headings = [acc.name for acc in find_all(grid, "label") if acc.name and not acc.name.isdigit()]
-    expected = {texts["cell"].format(channel=channel, column=column)
-                for channel in range(1, 17) for column in headings}
-    names = {cell.name for cell in cells}
+        return ["no table %r" % texts["grid"]]
+    table = grid.queryTable()
+    columns = [table.getColumnDescription(column) for column in range(table.nColumns)]
+    rows = [table.getRowDescription(row) for row in range(table.nRows)]
     faults = []
-    if len(cells) != 80 or len(headings) != 5:
-        faults.append("grid: %d cells under %d headings %s" % (len(cells), len(headings), headings))
-    missing = sorted(expected - names)
-    if missing:
-        faults.append("grid: no cell named %s (of %d)" % (missing[:3], len(missing)))
+    if columns != texts["columns"]:
+        faults.append("grid: the columns are %s" % columns)
+    if rows != [str(channel) for channel in range(1, 17)]:
+        faults.append("grid: the rows are %s" % rows)
     return faults
 
 
