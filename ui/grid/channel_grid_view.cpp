@@ -209,7 +209,8 @@ int ChannelGridView::rowTop(int channel) const {
 
 int ChannelGridView::dropTargetAt(int y) const {
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (y < rowTop(channel) + rowHeight(channel) / 2)
+        // Above the middle pixel of a row: before it; from the middle on, after it.
+        if (y < rowTop(channel) + (rowHeight(channel) - 1) / 2)
             return channel;
     }
     return kChannelCount;
