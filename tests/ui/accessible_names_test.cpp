@@ -5,6 +5,7 @@
 // a table with headers and whole values; in both languages, and again after a switch.
 #include "each_dialog.h"
 #include "sample_chirp_list.h"
+#include "ui/grid/channel_grid_view.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -65,19 +65,20 @@ QStringList cutGridTexts(const QWidget* window) {
     if (!grid)
         return cut;
     const QHeaderView* titles = grid->horizontalHeader();
+    const QAbstractItemView* cells = grid; // where the size hints are public
     for (int column = 0; column < grid->model()->columnCount(); ++column) {
         if (grid->isColumnHidden(column))
             continue;
         const int needed =
-            std::max(grid->sizeHintForColumn(column), titles->sectionSizeHint(column));
+            std::max(cells->sizeHintForColumn(column), titles->sectionSizeHint(column));
         if (grid->columnWidth(column) < needed)
             cut << QStringLiteral("txtChannel column %1: %2 px too narrow")
                        .arg(column)
                        .arg(needed - grid->columnWidth(column));
     }
-    if (grid->rowHeight(0) < grid->sizeHintForRow(0))
+    if (grid->rowHeight(0) < cells->sizeHintForRow(0))
         cut << QStringLiteral("txtChannel rows: %1 px too low")
-                   .arg(grid->sizeHintForRow(0) - grid->rowHeight(0));
+                   .arg(cells->sizeHintForRow(0) - grid->rowHeight(0));
     return cut;
 }
 
