@@ -144,7 +144,7 @@ def labels_of(acc):
 
 def focusable_controls(acc, frames=()):
     """(control, titles of the frames around it) for each showing control taking the focus.
-    The popup lists of drop-down lists are their own business."""
+    The popup lists of drop-down lists and the cells of a table are their own business."""
     found = []
     for child in children(acc):
         if not showing(child):
@@ -152,7 +152,7 @@ def focusable_controls(acc, frames=()):
         role = child.getRoleName()
         if focusable(child) and role not in ("list item", "menu item", "menu"):
             found.append((child, frames))
-        if role in ("combo box", "menu bar"):
+        if role in ("combo box", "menu bar", "table"):
             continue
         inner = frames + (child.name,) if role == "panel" and child.name else frames
         found.extend(focusable_controls(child, inner))
@@ -171,7 +171,8 @@ def naming_fault(control, frames):
         return None
     if not name:
         return "%s without a name" % role
-    if name in frames:
+    # A table that fills its frame alone is named by it.
+    if name in frames and role != "table":
         return "%s named only by its frame %r" % (role, name)
     if labels and name != labels[0]:
         return "%s named %r, its label says %r" % (role, name, labels[0])
@@ -206,7 +207,9 @@ def check_grid(window, texts):
     if grid is None:
         return ["no table %r" % texts["grid"]]
     table = grid.queryTable()
-    columns = [table.getColumnDescription(column) for column in range(table.nColumns)]
+    # The table also holds the hidden columns of the fields that are never shown, after these.
+    shown = len(texts["columns"])
+    columns = [table.getColumnDescription(column) for column in range(min(table.nColumns, shown))]
     rows = [table.getRowDescription(row) for row in range(table.nRows)]
     faults = []
     if columns != texts["columns"]:
