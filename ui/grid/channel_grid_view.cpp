@@ -43,7 +43,6 @@ ChannelGridView::ChannelGridView(ChannelTableModel* channels, QWidget* parent)
     setSelectionMode(ExtendedSelection);
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false); // Tab leaves the grid: it is a single stop
-    setContextMenuPolicy(Qt::DefaultContextMenu);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -165,7 +164,8 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     const int row = currentIndex().row();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier &&
+        row >= 0) {
         setSelectedRows({row});
         emit cellClicked(row);
         emit editRequested(row);

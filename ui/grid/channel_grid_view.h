@@ -23,6 +23,8 @@ class ChannelGridView : public QTableView {
     void setSelectedRows(const ChannelRows& rows);
     // Where Tab enters the grid: the row of the channel being edited, in the column last used.
     void setCurrentRow(int channel);
+    // Typing does not jump between rows: the cells are read-only, and the keys edit nothing.
+    void keyboardSearch(const QString&) override {}
 
   signals:
     void cellClicked(int channel);
