@@ -7,7 +7,7 @@
 #include "process_starter.h"
 #include "sample_chirp_list.h"
 #include "ui/dialogs/frm_about_soft.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ void takeWindowPictures(int language, const QDir& images) {
 
 // A click on a row of the grid, as the user selects rows.
 void clickRow(UiWindow& ui, int channel, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::mouseClick(ui.cell(ReceFre, channel), Qt::LeftButton, modifiers);
+    ui.cell(ReceFre, channel).click(Qt::LeftButton, modifiers);
 }
 
 // A menu is a window of its own: its picture is drawn over the window's where it opened.

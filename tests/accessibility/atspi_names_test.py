@@ -7,7 +7,8 @@ It starts the accessibility bus and registry of that session, starts Norvel on a
 program folder, and checks that every control that takes the focus, in the main window and in
 the dialogs its menus open, is named by its label: its own name is the label's text, or, for a
 drop-down list (whose name is its value on Linux), a "labelled by" relation leads to the label.
-Grid cells must name their channel and column. The dialogs are opened through the menu items'
+The grid must be a table named by its frame, with the channel numbers and the column titles as
+its headers. The dialogs are opened through the menu items'
 own AT-SPI actions; each dialog gets a fresh start of Norvel, since closing one would need a
 window manager that Xvfb does not have.
 """
@@ -24,12 +25,12 @@ from program_folder import prepare_program_folder
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
 
-# Per language: the grid cell name pattern, the menu paths to the dialogs, and the title of the
+# Per language: the grid's column titles, the menu paths to the dialogs, and the title of the
 # frame of the grid.
 LANGUAGES = {
     "en": {
         "code": 2,
-        "cell": "Channel {channel}, {column}",
+        "columns": ["RX Freq.", "TX Freq.", "QT/DQT Dec.", "QT/DQT Enc.", "BCL"],
         "grid": "Channel Information",
         "dialogs": [
             ("Settings", "Communication Port"),
@@ -40,7 +41,7 @@ LANGUAGES = {
     },
     "zh": {
         "code": 1,
-        "cell": "信道 {channel}，{column}",
+        "columns": ["接收频率", "发射频率", "QT/DQT解码", "QT/DQT编码", "遇忙禁发"],
         "grid": "信道信息",
         "dialogs": [
             ("设置", "通信端口"),
@@ -143,7 +144,7 @@ def labels_of(acc):
 
 def focusable_controls(acc, frames=()):
     """(control, titles of the frames around it) for each showing control taking the focus.
-    The popup lists of drop-down lists are their own business."""
+    The popup lists of drop-down lists and the cells of a table are their own business."""
     found = []
     for child in children(acc):
         if not showing(child):
@@ -151,7 +152,7 @@ def focusable_controls(acc, frames=()):
         role = child.getRoleName()
         if focusable(child) and role not in ("list item", "menu item", "menu"):
             found.append((child, frames))
-        if role in ("combo box", "menu bar"):
+        if role in ("combo box", "menu bar", "table"):
             continue
         inner = frames + (child.name,) if role == "panel" and child.name else frames
         found.extend(focusable_controls(child, inner))
@@ -170,7 +171,8 @@ def naming_fault(control, frames):
         return None
     if not name:
         return "%s without a name" % role
-    if name in frames:
+    # A table that fills its frame alone is named by it.
+    if name in frames and role != "table":
         return "%s named only by its frame %r" % (role, name)
     if labels and name != labels[0]:
         return "%s named %r, its label says %r" % (role, name, labels[0])
@@ -200,21 +202,20 @@ def find(acc, role, name=None, depth=0):
 
 
 def check_grid(window, texts):
-    """Each visible grid cell is named by its channel and its column's heading."""
-    grid = find(window, "panel", texts["grid"])
+    """The grid is a table named by its frame, its headers the channels and the column titles."""
+    grid = find(window, "table", texts["grid"])
     if grid is None:
-        return ["no frame %r around the grid" % texts["grid"]]
-    cells = [control for control, _ in focusable_controls(grid) if control.getRoleName() == "text"]
-    headings = [acc.name for acc in find_all(grid, "label") if acc.name and not acc.name.isdigit()]
-    expected = {texts["cell"].format(channel=channel, column=column)
-                for channel in range(1, 17) for column in headings}
-    names = {cell.name for cell in cells}
+        return ["no table %r" % texts["grid"]]
+    table = grid.queryTable()
+    # The table also holds the hidden columns of the fields that are never shown, after these.
+    shown = len(texts["columns"])
+    columns = [table.getColumnDescription(column) for column in range(min(table.nColumns, shown))]
+    rows = [table.getRowDescription(row) for row in range(table.nRows)]
     faults = []
-    if len(cells) != 80 or len(headings) != 5:
-        faults.append("grid: %d cells under %d headings %s" % (len(cells), len(headings), headings))
-    missing = sorted(expected - names)
-    if missing:
-        faults.append("grid: no cell named %s (of %d)" % (missing[:3], len(missing)))
+    if columns != texts["columns"]:
+        faults.append("grid: the columns are %s" % columns)
+    if rows != [str(channel) for channel in range(1, 17)]:
+        faults.append("grid: the rows are %s" % rows)
     return faults
 
 

@@ -13,19 +13,23 @@ program folder, and plays these scenarios with keys, collecting every utterance:
 - File menu: Alt+F, then Down through every item, then Escape;
 - port dialog: opened through the Settings menu, a Tab round through it, Escape;
 - read: Program > Read, the dialog's button, until the window has the focus again;
-- grid: Shift+Tab past the first control into the grid, then along row 1 and down.
+- grid: Shift+Tab past the first control into the grid, then along row 1, down two rows, back
+  along row 3, and Orca's Where Am I (KP_Enter).
 
 Checked: each control's label is spoken with its role when it gets the focus, the File menu's
-items, the port dialog's controls, the read dialog, the grid's column titles along a row, and
-that the focus comes back to the window after each menu and dialog. Only printed, not checked:
-the values of the lists, what the first visit of an empty text box says, the grid's cell values
-and the read's outcome. --transcript prints what was said at each key of every scenario; a
-failing scenario prints its own; --orca-debug keeps Orca's own log, whose "SPEECH OUTPUT:" lines
-hold each utterance before speech-dispatcher. Exit status 77 means another Orca runs for this
+items, the port dialog's controls, the read dialog, that the focus comes back to the window
+after each menu and dialog, and the grid as a table: its name on entering, the whole row when
+the row changes, the column's title with the cell along a row, and frequencies never cut short.
+Orca 43 reads a row in full without its header, so the channel number is not said on Up and
+Down; Where Am I says it. Only printed, not checked: the values of the lists, what the first visit of an empty text
+box says, and the read's outcome. --transcript prints what was said at each key of every
+scenario; a failing scenario prints its own; --orca-debug keeps Orca's own log, whose "SPEECH
+OUTPUT:" lines hold each utterance before speech-dispatcher. Exit status 77 means another Orca runs for this
 user, beside which Orca does not start.
 """
 
 import argparse
+import re
 import signal
 import sys
 import time
@@ -53,6 +57,7 @@ LANGUAGES = {
                         "Cancel push button"],
         "read_keys": ["alt+p", "r"],
         "read_dialog": ["Communicate dialog", "Read push button"],
+        "grid": "Channel Information",
         "columns": ["RX Freq", "TX Freq", "QT/DQT Dec", "QT/DQT Enc", "BCL"],
     },
     "zh": {
@@ -70,9 +75,14 @@ LANGUAGES = {
                         "取消 push button"],
         "read_keys": ["alt+p", "r"],
         "read_dialog": ["通信 dialog", "读(R) push button"],
+        "grid": "信道信息",
         "columns": ["接收频率", "发射频率", "QT/DQT解码", "QT/DQT编码", "遇忙禁发"],
     },
 }
+
+# A frequency as the grid shows it, and one cut short by the screen reader.
+WHOLE_FREQUENCY = re.compile(r"\b\d{3}\.\d{5}\b")
+CUT_FREQUENCY = re.compile(r"\b\d{3}\.\d{1,4}\b")
 
 ROUND_LIMIT = 30  # Tab stops or menu items before a round counts as lost
 ANYTHING = ""  # a fragment every utterance holds
@@ -219,22 +229,29 @@ def grid(scenario, texts):
     # The grid is the last Tab stop, just before the first control.
     if not scenario.step_until("shift+Tab", texts["first"]):
         return
-    scenario.step("shift+Tab")
-    entered = len(scenario.said())
+    entered = scenario.step("shift+Tab")
+    if not (mentions(entered, texts["grid"]) and mentions(entered, "table")):
+        scenario.fail("entering the grid said %s, not the table %r" % (entered, texts["grid"]))
     columns = texts["columns"]
-    keys = (["Right"] * (len(columns) - 1) + ["Down", "Down"]
-            + ["Left"] * (len(columns) - 1))
-    for combo in keys:
-        scenario.step(combo)
-    # Along the row and back, each column's title in turn.
-    expected = columns[1:] + columns[-2::-1]
-    heard = 0
-    for utterance in scenario.said()[entered:]:
-        if heard < len(expected) and normalised(expected[heard]) in utterance:
-            heard += 1
-    if heard < len(expected):
-        scenario.fail("the grid said the columns %s, then not %r"
-                      % (expected[:heard], expected[heard]))
+    # Orca reads the whole row when the row changes, entering it included; within a row it
+    # says the new column's title, then the cell.
+    entered_row = scenario.step("Right")
+    along = [scenario.step("Right") for _ in columns[2:]]
+    rows = [scenario.step("Down") for _ in range(2)]
+    back = [scenario.step("Left") for _ in columns[:-1]]
+    # Where Am I says the channel: the row header of the cell, here channel 3.
+    where = scenario.step("KP_Enter")
+    if not (mentions(where, columns[0]) and "3." in where):
+        scenario.fail("Where Am I said %s, not the column %r and channel 3" % (where, columns[0]))
+    for said in [entered_row] + rows:
+        if len(WHOLE_FREQUENCY.findall(" ".join(said))) < 2:
+            scenario.fail("a new row was not read whole: %s" % said)
+    for title, said in zip(columns[2:] + columns[-2::-1], along + back):
+        if not (mentions(said, title) and mentions(said, "column header")):
+            scenario.fail("moving to the column %r said %s" % (title, said))
+    cut = [utterance for utterance in scenario.said() if CUT_FREQUENCY.search(utterance)]
+    if cut:
+        scenario.fail("the grid cut values short: %s" % cut)
 
 
 SCENARIOS = [

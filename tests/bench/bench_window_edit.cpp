@@ -3,7 +3,7 @@
 // the window itself.
 // Usage: QT_QPA_PLATFORM=offscreen bench_window_edit [RUNS [start-up]]
 // With "start-up", only the start is timed, for comparing builds (also under callgrind).
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
 #include "ui_fixture.h"
 
 #include <QAction>

@@ -1,17 +1,18 @@
 // What a screen reader is told about each control, asked through Qt's accessibility layer
 // in-process: every visible control that takes the focus is named by its label (a drop-down
 // list through its "labelled by" relation, since on Linux its own name is its value), a button
-// by its caption, a picture-only toolbar button by its tool tip, and a grid cell by its
-// channel and column; in both languages, and again after a switch.
+// by its caption, a picture-only toolbar button by its tool tip, and the grid by its frame, as
+// a table with headers and whole values; in both languages, and again after a switch.
 #include "each_dialog.h"
 #include "sample_chirp_list.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -69,22 +70,11 @@ QString heardName(QWidget* control) {
     return face->text(QAccessible::Name);
 }
 
-QString gridHeading(const QWidget* window, int field) {
-    static const char* const headings[] = {"lblReceFreDis", "lblTransFreDis", "lblQTDQTDecodeDis",
-                                           "lblQTDQTEncodeDis", "lblForbidDis"};
-    return window->findChild<QLabel*>(QString::fromLatin1(headings[field]))->text();
-}
-
-// What the control should be called: the grid's cells and the channel scroll bar have no
-// label of their own.
-QString expectedName(QWidget* control, const QWidget* window, int language) {
-    const QVariant channel = control->property("gridChannel");
-    if (channel.isValid()) {
-        const QString pattern =
-            language == kEnglish ? QStringLiteral("Channel %1, %2") : QStringLiteral("信道 %1，%2");
-        return pattern.arg(channel.toInt() + 1)
-            .arg(gridHeading(window, control->property("gridField").toInt()));
-    }
+// What the control should be called: the grid and the channel scroll bar have no label of
+// their own; the grid is named by its frame.
+QString expectedName(QWidget* control, const QWidget* window) {
+    if (control->objectName() == QLatin1String("txtChannel"))
+        return window->findChild<QGroupBox*>(QStringLiteral("fraFreDisplay"))->title();
     if (control->objectName() == QLatin1String("vsbSelCH"))
         return withoutAmpersand(window->findChild<QLabel*>(QStringLiteral("lblCh"))->text());
     if (const QLabel* label = buddyLabel(control, window))
@@ -100,10 +90,10 @@ QString expectedName(QWidget* control, const QWidget* window, int language) {
 }
 
 // One line per control that is not named as it should be.
-QStringList namingFaults(QWidget* window, int language) {
+QStringList namingFaults(QWidget* window) {
     QStringList faults;
     for (QWidget* control : focusableControls(window)) {
-        const QString expected = expectedName(control, window, language);
+        const QString expected = expectedName(control, window);
         const QString heard = heardName(control);
         if (expected.isEmpty() || heard != expected)
             faults << QStringLiteral("%1/%2: heard \"%3\", its label says \"%4\"")
@@ -177,12 +167,12 @@ void AccessibleNamesTest::mainWindowNamesEveryControl() {
     QFETCH(int, switchedTo);
     UiWindow ui({.language = language});
     ui.commit(QStringLiteral("455"), QStringLiteral("460"));
-    QCOMPARE(focusableControls(&ui.window()).size(), 95);
+    QCOMPARE(focusableControls(&ui.window()).size(), 16);
 
     for (int inForce : {language, switchedTo}) {
         if (inForce != language)
             ui.trigger(inForce == kEnglish ? "mnuLangSel1" : "mnuLangSel0");
-        const QStringList faults = namingFaults(&ui.window(), inForce);
+        const QStringList faults = namingFaults(&ui.window());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         if (inForce == kEnglish) {
             QVERIFY2(labelsWithoutMnemonic(&ui.window()).isEmpty(),
@@ -191,10 +181,19 @@ void AccessibleNamesTest::mainWindowNamesEveryControl() {
                      qPrintable(mnemonicClashes(&ui.window()).join(u'\n')));
         }
     }
-    // A cell's text is what it holds.
-    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(ui.cell(ReceFre, 0));
-    QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("455.00000"));
-    QVERIFY(cell->state().readOnly);
+    // The grid is a table: a cell is its whole value under its column's title and beside its
+    // channel.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(ui.grid());
+    QCOMPARE(grid->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QCOMPARE(table->rowCount(), kChannelCount);
+    QAccessibleInterface* cell = table->cellAt(0, TransFre);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("460.00000"));
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name),
+             ui.grid()->model()->headerData(TransFre, Qt::Horizontal).toString());
+    QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("1"));
+    QVERIFY(!cell->state().editable);
 }
 
 void AccessibleNamesTest::dialogsNameEveryControl_data() {
@@ -208,7 +207,7 @@ void AccessibleNamesTest::dialogsNameEveryControl() {
     UiWindow ui({.language = language});
     QStringList faults;
     const QStringList missing = openEachDialog(ui, [&faults, language](QDialog& dialog) {
-        faults << namingFaults(&dialog, language);
+        faults << namingFaults(&dialog);
         if (language == kEnglish)
             faults << mnemonicClashes(&dialog);
     });

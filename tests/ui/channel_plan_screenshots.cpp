@@ -1,7 +1,7 @@
 // Not a test: saves pictures of the set picker, the check list and Set for Selected Channels
 // in both languages, as the window's commands open them, for looking at the layout.
 // Usage: channel_plan_screenshots OUTPUT_DIR
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
 #include "ui_fixture.h"
 
 #include <QApplication>

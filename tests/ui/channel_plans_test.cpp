@@ -1,5 +1,5 @@
 #include "ui/dialogs/frm_check_programming.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
 #include "ui_fixture.h"
 
 #include <QAction>

@@ -18,10 +18,6 @@ const QColor kCommittedBackground(0xE7, 0xDC, 0xCA);
 const QColor kEmptyBackground(0xDF, 0xCE, 0xCA);
 const QColor kRed(255, 0, 0);
 
-QColor background(const QLineEdit* cell) {
-    return cell->palette().color(QPalette::Base);
-}
-
 ChannelRow row(std::initializer_list<double> values) {
     ChannelRow result;
     result.fill(kNotSet);
@@ -58,10 +54,10 @@ void CommitAndGridTest::commitWritesTableAndGridRow() {
     const QString encodeText = ui.list("cboTransQTSel")->itemText(3);
     const QStringList expected = {"450.01250", "455.50000", "None", encodeText, "Yes", "No"};
     for (int field = 0; field < expected.size(); ++field) {
-        QCOMPARE(ui.cell(field, 0)->text(), expected[field]);
-        QCOMPARE(background(ui.cell(field, 0)), kCommittedBackground);
+        QCOMPARE(ui.cell(field, 0).text(), expected[field]);
+        QCOMPARE(ui.cell(field, 0).background(), kCommittedBackground);
     }
-    QCOMPARE(background(ui.cell(ReceFre, 1)), kEmptyBackground);
+    QCOMPARE(ui.cell(ReceFre, 1).background(), kEmptyBackground);
 }
 
 void CommitAndGridTest::enterInReceiveBoxCommits() {
@@ -69,7 +65,7 @@ void CommitAndGridTest::enterInReceiveBoxCommits() {
     ui.typeInto(ui.receive(), QStringLiteral("460"));
     QTest::keyClick(ui.receive(), Qt::Key_Return);
     QCOMPARE(ui.channels()[0][ReceFre], 460.0);
-    QCOMPARE(ui.cell(ReceFre, 0)->text(), QStringLiteral("460.00000"));
+    QCOMPARE(ui.cell(ReceFre, 0).text(), QStringLiteral("460.00000"));
     QCOMPARE(QApplication::focusWidget(), ui.receive());
 
     // Enter in an open list picks the item and commits nothing.
@@ -87,8 +83,8 @@ void CommitAndGridTest::emptyBoxesMeanNotSet() {
     UiWindow ui;
     ui.commit(QStringLiteral("460"), QString());
     QCOMPARE(ui.channels()[0], row({460, kNotSet, 0, kNotSet, 0, 0}));
-    QVERIFY(ui.cell(TransFre, 0)->text().isEmpty());
-    QVERIFY(ui.cell(TransQT, 0)->text().isEmpty());
+    QVERIFY(ui.cell(TransFre, 0).text().isEmpty());
+    QVERIFY(ui.cell(TransQT, 0).text().isEmpty());
 
     ui.commit(QStringLiteral("460"), QStringLiteral("461"));
     QCOMPARE(ui.channels()[0][TransQT], 0.0);
@@ -98,8 +94,8 @@ void CommitAndGridTest::emptyBoxesMeanNotSet() {
     ui.clickOk();
     QCOMPARE(ui.channels()[0], row({}));
     for (int field = 0; field < kFieldCount; ++field) {
-        QVERIFY(ui.cell(field, 0)->text().isEmpty());
-        QCOMPARE(background(ui.cell(field, 0)), kEmptyBackground);
+        QVERIFY(ui.cell(field, 0).text().isEmpty());
+        QCOMPARE(ui.cell(field, 0).background(), kEmptyBackground);
     }
 }
 
@@ -129,9 +125,13 @@ void CommitAndGridTest::outOfBandCellIsRed() {
     UiWindow ui;
     ui.commit(QStringLiteral("480"), QStringLiteral("460"));
     QCOMPARE(ui.channels()[0][ReceFre], 480.0);
-    QCOMPARE(ui.cell(ReceFre, 0)->palette().color(QPalette::Text), kRed);
-    QCOMPARE(ui.cell(TransFre, 0)->palette().color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(background(ui.cell(ReceFre, 0)), kCommittedBackground);
+    QCOMPARE(ui.cell(ReceFre, 0).foreground(), kRed);
+    QCOMPARE(ui.cell(TransFre, 0).foreground(), QColor(Qt::black));
+    // Said in words too, for a screen reader.
+    QCOMPARE(ui.cell(ReceFre, 0).index.data(Qt::AccessibleDescriptionRole).toString(),
+             QStringLiteral("Out of band"));
+    QVERIFY(ui.cell(TransFre, 0).index.data(Qt::AccessibleDescriptionRole).isNull());
+    QCOMPARE(ui.cell(ReceFre, 0).background(), kCommittedBackground);
 }
 
 void CommitAndGridTest::gridClickSelectsChannelWithoutFocus() {
@@ -139,13 +139,17 @@ void CommitAndGridTest::gridClickSelectsChannelWithoutFocus() {
     ui.pickChannel(7);
     ui.commit(QStringLiteral("462.5"), QString());
     ui.pickChannel(0);
-    QLineEdit* cell = ui.find<QLineEdit>(QStringLiteral("txtChannel(4007)"));
-    QVERIFY(cell);
-    QTest::mouseClick(cell, Qt::LeftButton);
+    // Found by its name alone, as any outside test finds it: row 7, column 3 is the encode
+    // tone of channel 8.
+    auto* grid = ui.find<QTableView>(QStringLiteral("txtChannel"));
+    QVERIFY(grid);
+    const GridCell cell{grid, grid->model()->index(7, TransQT)};
+    cell.click();
     QCOMPARE(ui.list("cboChSel")->currentText(), QStringLiteral("8"));
     QCOMPARE(ui.find<QScrollBar>(QStringLiteral("vsbSelCH"))->value(), 8);
     QCOMPARE(ui.receive()->text(), QStringLiteral("462.50000"));
-    QCOMPARE(QApplication::focusWidget(), cell);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QVERIFY(cell.isCurrent());
 }
 
 void CommitAndGridTest::rightClickDeletesOneChannel() {
@@ -155,7 +159,7 @@ void CommitAndGridTest::rightClickDeletesOneChannel() {
         ui.commit(QString::number(451 + channel), QString());
     }
     ui.pickChannel(0);
-    QTest::mouseClick(ui.cell(TransQT, 4), Qt::RightButton);
+    ui.cell(TransQT, 4).click(Qt::RightButton);
     auto* menu = ui.find<QMenu>(QStringLiteral("mnuDelAllData"));
     auto* deleteOne = ui.find<QAction>(QStringLiteral("mnuChannelData"));
     QVERIFY(menu->isVisible());
@@ -165,8 +169,8 @@ void CommitAndGridTest::rightClickDeletesOneChannel() {
     menu->close();
 
     QCOMPARE(ui.channels()[4], row({}));
-    QVERIFY(ui.cell(ReceFre, 4)->text().isEmpty());
-    QCOMPARE(background(ui.cell(ReceFre, 4)), kEmptyBackground);
+    QVERIFY(ui.cell(ReceFre, 4).text().isEmpty());
+    QCOMPARE(ui.cell(ReceFre, 4).background(), kEmptyBackground);
     QVERIFY(ui.receive()->text().isEmpty());
     QCOMPARE(ui.channels()[3][ReceFre], 454.0);
     QCOMPARE(ui.channels()[5][ReceFre], 456.0);
@@ -193,13 +197,13 @@ void CommitAndGridTest::deleteAllAsksOnlyFromCheckBox() {
     QVERIFY(!clearAll->isChecked());
     for (const ChannelRow& channel : ui.channels())
         QCOMPARE(channel, row({}));
-    QCOMPARE(ui.cell(ReceFre, 2)->text(), QString());
-    QCOMPARE(background(ui.cell(ReceFre, 2)), kEmptyBackground);
+    QCOMPARE(ui.cell(ReceFre, 2).text(), QString());
+    QCOMPARE(ui.cell(ReceFre, 2).background(), kEmptyBackground);
     QCOMPARE(ui.list("cboChSel")->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), ui.receive());
 
     ui.commit(QStringLiteral("457"), QString());
-    QTest::mouseClick(ui.cell(ReceFre, 0), Qt::RightButton);
+    ui.cell(ReceFre, 0).click(Qt::RightButton);
     ui.find<QAction>(QStringLiteral("mnuAllData"))->trigger();
     ui.find<QMenu>(QStringLiteral("mnuDelAllData"))->close();
     QCOMPARE(ui.channels()[0], row({}));

@@ -1,5 +1,5 @@
 #include "radio_steps.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
 #include "ui_fixture.h"
 
 #include <QAction>
@@ -46,15 +46,17 @@ QString actionText(UiWindow& ui, const char* name) {
     return ui.find<QAction>(QString::fromLatin1(name))->text();
 }
 
-void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QPointF local = target->rect().center();
-    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, modifiers);
+// A mouse event on the middle of a grid cell.
+void sendMouse(const GridCell& cell, QEvent::Type type, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QWidget* target = cell.grid->viewport();
+    const QPointF local = cell.centre();
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
 void clickCell(UiWindow& ui, int channel, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::mouseClick(ui.cell(ReceFre, channel), Qt::LeftButton, modifiers);
+    ui.cell(ReceFre, channel).click(Qt::LeftButton, modifiers);
 }
 
 void setClipboardText(const QString& text) {
@@ -78,7 +80,7 @@ std::vector<EditStep> everyKindOfStep(const QString& savedFile) {
          }},
         {"Undo Delete channel 1 data",
          [](UiWindow& ui) {
-             QTest::mouseClick(ui.cell(ReceFre, 0), Qt::RightButton);
+             ui.cell(ReceFre, 0).click(Qt::RightButton);
              ui.trigger("mnuChannelData");
              ui.find<QMenu>(QStringLiteral("mnuDelAllData"))->close();
          }},
@@ -183,7 +185,7 @@ void EditingTest::everyKindOfStepUndoesAndRedoes() {
         QVERIFY2(state(ui) == after, step.undoText);
         // The grid and the editor show what the history brought back.
         const ChannelRow& first = ui.channels()[0];
-        QCOMPARE(ui.cell(ReceFre, 0)->text().isEmpty(), !isChannelInUse(first));
+        QCOMPARE(ui.cell(ReceFre, 0).text().isEmpty(), !isChannelInUse(first));
     }
 }
 
@@ -246,7 +248,7 @@ void EditingTest::copyGivesASpreadsheetBlockThatPastesBack() {
     QCOMPARE(ui.channels()[9], ui.channels()[0]);
     QCOMPARE(ui.channels()[10], ui.channels()[1]);
     QCOMPARE(ui.window().channelGrid().selectedRows(), ChannelRows({9, 10}));
-    QCOMPARE(ui.cell(ReceQT, 9)->text(), tone);
+    QCOMPARE(ui.cell(ReceQT, 9).text(), tone);
     QVERIFY(ui.prompts().shown.isEmpty());
 }
 
@@ -271,7 +273,7 @@ void EditingTest::badRowsPasteNothingAndAreListed() {
 
 void EditingTest::mouseAndKeysSelectRows() {
     UiWindow ui;
-    ChannelGridWidget& grid = ui.window().channelGrid();
+    ChannelGridView& grid = ui.window().channelGrid();
     clickCell(ui, 2);
     QCOMPARE(grid.selectedRows(), ChannelRows({2}));
     QCOMPARE(ui.window().editor().currentChannel(), 2);
@@ -283,10 +285,10 @@ void EditingTest::mouseAndKeysSelectRows() {
     QCOMPARE(grid.selectedRows(), ChannelRows({2, 4, 5, 8}));
 
     clickCell(ui, 6);
-    QTest::keyClick(ui.cell(ReceFre, 6), Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(ui.cell(ReceFre, 7), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(ui.grid(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(ui.grid(), Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(grid.selectedRows(), ChannelRows({6, 7, 8}));
-    QTest::keyClick(ui.cell(ReceFre, 8), Qt::Key_Up);
+    QTest::keyClick(ui.grid(), Qt::Key_Up);
     QCOMPARE(grid.selectedRows(), ChannelRows({7}));
     QCOMPARE(ui.window().editor().currentChannel(), 7);
 }
@@ -304,14 +306,14 @@ void EditingTest::movesAndDragsKeepTheChannelsWhole() {
     QCOMPARE(ui.channels()[3], second);
     QVERIFY(!isChannelInUse(ui.channels()[0]));
     QCOMPARE(ui.window().channelGrid().selectedRows(), ChannelRows({2, 3}));
-    QCOMPARE(ui.cell(ReceFre, 2)->text(), QStringLiteral("455.01250"));
+    QCOMPARE(ui.cell(ReceFre, 2).text(), QStringLiteral("455.01250"));
     ui.trigger("mnuMoveUp");
     QCOMPARE(ui.channels()[1], first);
 
     // Channel 2 (now holding the first) dropped on the middle of channel 7: below it.
     selectRows(ui, {});
-    QWidget* from = ui.cell(TransFre, 1);
-    QWidget* over = ui.cell(TransFre, 6);
+    const GridCell from = ui.cell(TransFre, 1);
+    const GridCell over = ui.cell(TransFre, 6);
     sendMouse(from, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     sendMouse(over, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
     sendMouse(over, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
@@ -355,15 +357,15 @@ void EditingTest::editKeysInTheGridActOnRows() {
     UiWindow ui;
     fillTwoChannels(ui);
     clickCell(ui, 0);
-    QTest::keyClick(ui.cell(ReceFre, 0), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.grid(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(ui.window().channelGrid().selectedRows().size(), std::size_t(kChannelCount));
     clickCell(ui, 1);
-    QTest::keyClick(ui.cell(ReceFre, 1), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(ui.grid(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(
         QStringLiteral("application/x-norvel-channels")));
-    QTest::keyClick(ui.cell(ReceFre, 1), Qt::Key_Delete);
+    QTest::keyClick(ui.grid(), Qt::Key_Delete);
     QVERIFY(!isChannelInUse(ui.channels()[1]));
-    QTest::keyClick(ui.cell(ReceFre, 1), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(ui.grid(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(isChannelInUse(ui.channels()[1]));
 
     ui.typeInto(ui.receive(), QStringLiteral("4567"));

@@ -85,7 +85,7 @@ void ExchangeCommandsTest::importShowsItsReportFirst() {
     QCOMPARE(ui.channels()[0][ReceFre], 451.25);
     QCOMPARE(ui.channels()[1][TransFre], 457.5);
     QVERIFY(!isChannelInUse(ui.channels()[2]));
-    QCOMPARE(ui.cell(ReceFre, 1)->text(), QStringLiteral("452.50000"));
+    QCOMPARE(ui.cell(ReceFre, 1).text(), QStringLiteral("452.50000"));
     QCOMPARE(undoText(ui), QStringLiteral("Undo Import channel list"));
     ui.trigger("mnuUndo");
     QCOMPARE(ui.channels(), before);

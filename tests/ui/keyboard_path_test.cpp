@@ -3,7 +3,6 @@
 // the message boxes.
 #include "core/demo_programming.h"
 #include "radio_steps.h"
-#include "ui/grid/channel_grid_widget.h"
 #include "ui/seams/demo_radio.h"
 
 #include <QApplication>
@@ -62,10 +61,11 @@ void KeyboardPathTest::tabFollowsTheFramesInReadingOrder() {
     for (const char* name : kReadingOrder)
         expected << QString::fromLatin1(name);
     // Then one stop in the grid, on the cell of the channel being edited, and out again.
-    expected << QStringLiteral("txtChannel(1000)") << QStringLiteral("cboTypeSel");
+    expected << QStringLiteral("txtChannel") << QStringLiteral("cboTypeSel");
     QCOMPARE(visited, expected);
     press(Qt::Key_Backtab);
-    QCOMPARE(focused(), ui.cell(ReceFre, 0));
+    QCOMPARE(focused(), ui.grid());
+    QVERIFY(ui.cell(ReceFre, 0).isCurrent());
 }
 
 void KeyboardPathTest::channelEditSaveAndReadByKeys() {
@@ -103,10 +103,13 @@ void KeyboardPathTest::channelEditSaveAndReadByKeys() {
     ui.list("cboChSel")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
-    QCOMPARE(focused(), ui.cell(ReceFre, 1));
+    QCOMPARE(focused(), ui.grid());
+    QVERIFY(ui.cell(ReceFre, 1).isCurrent());
     press(Qt::Key_Down);
+    QCOMPARE(ui.list("cboChSel")->currentIndex(), 2);
     press(Qt::Key_Right);
-    QCOMPARE(focused(), ui.cell(TransFre, 2));
+    QVERIFY(ui.cell(TransFre, 2).isCurrent());
+    QCOMPARE(focused(), ui.grid());
     press(Qt::Key_Up);
     press(Qt::Key_Return);
     QCOMPARE(ui.list("cboChSel")->currentIndex(), 1);
@@ -115,7 +118,7 @@ void KeyboardPathTest::channelEditSaveAndReadByKeys() {
 
     // The grid's menu from the keyboard, and away again.
     press(Qt::Key_Tab);
-    while (!qobject_cast<ChannelGridWidget*>(focused()->parentWidget()))
+    while (focused() != ui.grid())
         press(Qt::Key_Tab);
     press(Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY(ui.window().gridMenu().isVisible());

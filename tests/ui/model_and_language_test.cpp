@@ -56,7 +56,7 @@ void ModelAndLanguageTest::refusedModelChangeRestoresAll() {
     QCOMPARE(ui.list("cboTypeSel")->currentIndex(), int(Model450));
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblFreVal"))->text(), QStringLiteral("450-470MHz"));
     QCOMPARE(ui.channels()[0][ReceFre], 455.0);
-    QCOMPARE(ui.cell(ReceFre, 0)->text(), QStringLiteral("455.00000"));
+    QCOMPARE(ui.cell(ReceFre, 0).text(), QStringLiteral("455.00000"));
     QVERIFY(ui.settingsSaves() >= 1);
 }
 
@@ -72,14 +72,14 @@ void ModelAndLanguageTest::acceptedModelChangeClearsChannels() {
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblFreVal"))->text(), QStringLiteral("136-174MHz"));
     for (const ChannelRow& channel : ui.channels())
         QVERIFY(!isChannelInUse(channel));
-    QVERIFY(ui.cell(ReceFre, 3)->text().isEmpty());
+    QVERIFY(ui.cell(ReceFre, 3).text().isEmpty());
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 6);
     QCOMPARE(ui.list("cboChSel")->currentIndex(), 0);
     QVERIFY(ui.receive()->text().isEmpty());
     QCOMPARE(ui.settingsSaves(), 1);
 
     ui.commit(QStringLiteral("455"), QString()); // was in the old band
-    QCOMPARE(ui.cell(ReceFre, 0)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(ui.cell(ReceFre, 0).foreground(), QColor(255, 0, 0));
 }
 
 void ModelAndLanguageTest::languageSwitchKeepsPositions() {
@@ -89,8 +89,11 @@ void ModelAndLanguageTest::languageSwitchKeepsPositions() {
     ui.find<QCheckBox>(QStringLiteral("chkForbidTrans"))->setChecked(true);
     ui.clickOk();
     QCOMPARE(ui.list("cboMoniSel")->currentText(), QStringLiteral("触发监听"));
-    QCOMPARE(ui.cell(ReceQT, 0)->text(), QStringLiteral("无"));
-    QCOMPARE(ui.cell(ForbidTrans, 0)->text(), QStringLiteral("是"));
+    QCOMPARE(ui.cell(ReceQT, 0).text(), QStringLiteral("无"));
+    QCOMPARE(ui.cell(ForbidTrans, 0).text(), QStringLiteral("是"));
+    const QAbstractItemModel* grid = ui.grid()->model();
+    QCOMPARE(grid->headerData(ReceFre, Qt::Horizontal).toString(), QStringLiteral("接收频率"));
+    QCOMPARE(grid->headerData(ForbidTrans, Qt::Horizontal).toString(), QStringLiteral("遇忙禁发"));
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblTransTimer"))->text(),
              QStringLiteral("发射定时[秒]:"));
 
@@ -101,10 +104,18 @@ void ModelAndLanguageTest::languageSwitchKeepsPositions() {
     QCOMPARE(ui.list("cboReceQTSel")->currentIndex(), 0);
     QCOMPARE(ui.list("cboReceQTSel")->currentText(), QStringLiteral("None"));
     QCOMPARE(ui.list("cboSavePowSel")->currentText(), QStringLiteral("OFF"));
-    QCOMPARE(ui.cell(ReceQT, 0)->text(), QStringLiteral("None"));
-    QCOMPARE(ui.cell(ForbidTrans, 0)->text(), QStringLiteral("Yes"));
-    QCOMPARE(ui.cell(Shift, 0)->text(), QStringLiteral("No"));
-    QCOMPARE(ui.cell(ReceQT, 1)->palette().color(QPalette::Base), QColor(0xDF, 0xCE, 0xCA));
+    QCOMPARE(ui.cell(ReceQT, 0).text(), QStringLiteral("None"));
+    QCOMPARE(ui.cell(ForbidTrans, 0).text(), QStringLiteral("Yes"));
+    QCOMPARE(ui.cell(Shift, 0).text(), QStringLiteral("No"));
+    QCOMPARE(ui.cell(ReceQT, 1).background(), QColor(0xDF, 0xCE, 0xCA));
+    // The column titles follow the language; the rows are the channel numbers.
+    const QStringList titles = {"RX Freq.", "TX Freq.", "QT/DQT Dec.", "QT/DQT Enc.", "BCL"};
+    for (int field = 0; field < kFieldCount; ++field) {
+        QCOMPARE(ui.grid()->isColumnHidden(field), field >= titles.size());
+        if (field < titles.size())
+            QCOMPARE(grid->headerData(field, Qt::Horizontal).toString(), titles[field]);
+    }
+    QCOMPARE(grid->headerData(15, Qt::Vertical).toString(), QStringLiteral("16"));
     // Shown as "Time Out Timer:" with its access key T underlined.
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblTransTimer"))->text(),
              QStringLiteral("&Time Out Timer:"));
@@ -135,10 +146,10 @@ void ModelAndLanguageTest::decodedImageIsShown() {
     QCOMPARE(other.list("cboTypeSel")->currentIndex(), int(Model450));
     QCOMPARE(other.channels()[0][ReceFre], 455.0);
     QCOMPARE(other.channels()[5][ReceFre], 480.0);
-    QCOMPARE(other.cell(TransFre, 0)->text(), QStringLiteral("456.00000"));
-    QCOMPARE(other.cell(ReceFre, 5)->palette().color(QPalette::Text), QColor(255, 0, 0));
-    QCOMPARE(other.cell(ReceFre, 0)->palette().color(QPalette::Text), QColor(0, 0, 0));
-    QCOMPARE(other.cell(ReceFre, 5)->palette().color(QPalette::Base), QColor(0xE7, 0xDC, 0xCA));
+    QCOMPARE(other.cell(TransFre, 0).text(), QStringLiteral("456.00000"));
+    QCOMPARE(other.cell(ReceFre, 5).foreground(), QColor(255, 0, 0));
+    QCOMPARE(other.cell(ReceFre, 0).foreground(), QColor(0, 0, 0));
+    QCOMPARE(other.cell(ReceFre, 5).background(), QColor(0xE7, 0xDC, 0xCA));
     QCOMPARE(other.list("cboChSel")->currentIndex(), 0);
     QCOMPARE(other.receive()->text(), QStringLiteral("455.00000"));
 }

@@ -1,15 +1,17 @@
 // Large and scaled screens: at the scale factor given on the command line (`--scale 1.5`), in
-// both languages, every visible label, button, list and grid cell of the main window and of
-// the dialogs shows its whole text; at 100 % the window fits a 1366 x 768 screen.
+// both languages, every visible label, button, list, grid cell and column title of the main
+// window and of the dialogs shows its whole text; at 100 % the window fits a 1366 x 768 screen.
 #include "each_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTest>
 
 using namespace norvel;
@@ -56,9 +58,33 @@ int heightShort(QWidget* control) {
     return std::max(0, needed - control->height());
 }
 
+// The grid's cells and column titles, each within its column, and its rows as high as a line.
+QStringList cutGridTexts(const QWidget* window) {
+    QStringList cut;
+    auto* grid = window->findChild<QTableView*>(QStringLiteral("txtChannel"));
+    if (!grid)
+        return cut;
+    const QHeaderView* titles = grid->horizontalHeader();
+    const QAbstractItemView* cells = grid; // where the size hints are public
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        if (grid->isColumnHidden(column))
+            continue;
+        const int needed =
+            std::max(cells->sizeHintForColumn(column), titles->sectionSizeHint(column));
+        if (grid->columnWidth(column) < needed)
+            cut << QStringLiteral("txtChannel column %1: %2 px too narrow")
+                       .arg(column)
+                       .arg(needed - grid->columnWidth(column));
+    }
+    if (grid->rowHeight(0) < cells->sizeHintForRow(0))
+        cut << QStringLiteral("txtChannel rows: %1 px too low")
+                   .arg(cells->sizeHintForRow(0) - grid->rowHeight(0));
+    return cut;
+}
+
 // One line per visible control whose text is cut.
 QStringList cutTexts(QWidget* window) {
-    QStringList cut;
+    QStringList cut = cutGridTexts(window);
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window) || control->objectName().isEmpty())
             continue;

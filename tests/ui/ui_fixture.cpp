@@ -2,7 +2,6 @@
 
 #include "config/catalogue_loader.h"
 #include "link/system_serial_line.h"
-#include "ui/grid/channel_grid_widget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,8 +208,9 @@ void UiWindow::trigger(const char* name) {
     action->trigger();
 }
 
-QLineEdit* UiWindow::cell(int field, int channel) const {
-    return app_->window().channelGrid().cell(field, channel);
+GridCell UiWindow::cell(int field, int channel) const {
+    QTableView* view = grid();
+    return {view, view->model()->index(channel, field)};
 }
 
 void UiWindow::pick(QComboBox* list, int position) {

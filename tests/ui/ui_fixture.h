@@ -7,11 +7,14 @@
 #include "ui/seams/prompter.h"
 #include "ui/window/frm_main.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +87,25 @@ struct TestConfig {
 // real device such as the virtual radio's.
 TestConfig onDevice(const QString& device);
 
+// A cell of the channel grid as the user and a screen reader meet it: through the grid's
+// model (text and colours by their roles) and its view (where to click).
+struct GridCell {
+    QTableView* grid;
+    QModelIndex index;
+
+    QString text() const { return index.data(Qt::DisplayRole).toString(); }
+    QColor background() const { return index.data(Qt::BackgroundRole).value<QColor>(); }
+    QColor foreground() const { return index.data(Qt::ForegroundRole).value<QColor>(); }
+    // The middle of the cell, in the coordinates of the grid's viewport.
+    QPoint centre() const { return grid->visualRect(index).center(); }
+    void click(Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::mouseClick(grid->viewport(), button, modifiers, centre());
+    }
+    // Whether the grid's keyboard cursor is on this cell.
+    bool isCurrent() const { return grid->currentIndex() == index; }
+};
+
 // A started main window on a temporary program folder, with scripted message boxes and
 // the saves of the settings counted; shown and active, so that focus moves as for a user.
 class UiWindow {
@@ -123,7 +145,8 @@ class UiWindow {
     }
     QLineEdit* receive() const { return find<QLineEdit>(QStringLiteral("txtReceFre")); }
     QLineEdit* transmit() const { return find<QLineEdit>(QStringLiteral("txtTransFre")); }
-    QLineEdit* cell(int field, int channel) const;
+    QTableView* grid() const { return find<QTableView>(QStringLiteral("txtChannel")); }
+    GridCell cell(int field, int channel) const;
     QComboBox* list(const char* name) const { return find<QComboBox>(QString::fromLatin1(name)); }
 
     // User actions.

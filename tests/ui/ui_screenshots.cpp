@@ -17,7 +17,7 @@
 #include "ui/dialogs/frm_import_report.h"
 #include "ui/dialogs/frm_sel_lang.h"
 #include "ui/dialogs/frm_tool_com.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
 #include "ui/print/sheet_output.h"
 #include "ui/seams/demo_radio.h"
 #include "ui_fixture.h"

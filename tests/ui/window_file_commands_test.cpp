@@ -89,7 +89,7 @@ void FileCommandsTest::newAsksThenClearsEverything() {
     ui.prompts().answers = {true};
     ui.trigger("FileNew");
     QVERIFY(!isChannelInUse(ui.channels()[4]));
-    QVERIFY(ui.cell(ReceFre, 4)->text().isEmpty());
+    QVERIFY(ui.cell(ReceFre, 4).text().isEmpty());
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 6);
     QCOMPARE(ui.list("cboChSel")->currentIndex(), 0);
     QVERIFY(ui.receive()->text().isEmpty());
@@ -190,7 +190,7 @@ void FileCommandsTest::savedFileOpensAsItWas() {
 
     QCOMPARE(ui.channels(), saved);
     QCOMPARE(ui.list("cboSqlSel")->currentIndex(), 3);
-    QCOMPARE(ui.cell(ReceFre, 2)->text(), QStringLiteral("462.56250"));
+    QCOMPARE(ui.cell(ReceFre, 2).text(), QStringLiteral("462.56250"));
     QCOMPARE(ui.filePath(), path);
     QCOMPARE(addressPanel(ui), "File Name: " + path);
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuRecentFile(0)"))->text(), "&1  " + path);

@@ -12,8 +12,8 @@
 #include "ui/dialogs/frm_set_selected.h"
 #include "ui/document/programming_document.h"
 #include "ui/editor/channel_editor.h"
-#include "ui/grid/channel_grid.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
+#include "ui/grid/channel_table_model.h"
 #include "ui/kit/messenger.h"
 #include "ui/kit/window_settings.h"
 #include "ui/seams/dialog_runner.h"
@@ -35,7 +35,7 @@ QString fromStd(const std::string& text) {
 
 ChannelPlanCommands::ChannelPlanCommands(ProgrammingDocument& document, WindowSettings& settings,
                                          Messenger& messages, DialogRunner& dialogs,
-                                         QWidget* dialogParent, ChannelGridWidget& grid,
+                                         QWidget* dialogParent, ChannelGridView& grid,
                                          const ChannelEditor& editor, StatusPanels& status,
                                          SettingsStore& store, QString programFolder)
     : document_(document), settings_(settings), messages_(messages), dialogs_(dialogs),
@@ -222,7 +222,7 @@ void ChannelPlanCommands::mnuPmr446Channels16_Click(bool checked) {
     settings_.pmr446Plan = checked ? Pmr446Plan::Channels16 : Pmr446Plan::Channels8;
     store_.saveSwitch(kPmr446Channels16Key, checked);
     // Frequencies of channels 9 to 16 change between in and out of the band.
-    showChannels(grid_, document_.programming(), settings_, messages_);
+    grid_.channels().showChannels();
 }
 
 void ChannelPlanCommands::mnuCheckBeforeWrite_Click(bool checked) {

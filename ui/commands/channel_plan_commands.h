@@ -12,7 +12,7 @@ class QWidget;
 namespace norvel {
 
 class ChannelEditor;
-class ChannelGridWidget;
+class ChannelGridView;
 class CommandBars;
 class DialogRunner;
 class Messenger;
@@ -32,7 +32,7 @@ class ChannelPlanCommands : public QObject {
   public:
     ChannelPlanCommands(ProgrammingDocument& document, WindowSettings& settings,
                         Messenger& messages, DialogRunner& dialogs, QWidget* dialogParent,
-                        ChannelGridWidget& grid, const ChannelEditor& editor, StatusPanels& status,
+                        ChannelGridView& grid, const ChannelEditor& editor, StatusPanels& status,
                         SettingsStore& store, QString programFolder);
 
     // Connects the items of the menus and makes the options checkable.
@@ -65,7 +65,7 @@ class ChannelPlanCommands : public QObject {
     Messenger& messages_;
     DialogRunner& dialogs_;
     QWidget* dialogParent_;
-    ChannelGridWidget& grid_;
+    ChannelGridView& grid_;
     const ChannelEditor& editor_;
     StatusPanels& status_;
     SettingsStore& store_;

@@ -2,7 +2,7 @@
 
 #include "ui/commands/system_clipboard.h"
 #include "ui/editor/channel_editor.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
 #include "ui/kit/messenger.h"
 #include "ui/kit/window_settings.h"
 #include "ui/window/command_bars.h"
@@ -34,7 +34,7 @@ StepName countedStep(TextId many, TextId one, std::size_t count) {
 } // namespace
 
 EditCommands::EditCommands(ProgrammingDocument& document, const WindowSettings& settings,
-                           Messenger& messages, CommandBars& bars, ChannelGridWidget& grid,
+                           Messenger& messages, CommandBars& bars, ChannelGridView& grid,
                            QMenu& gridMenu, const ChannelEditor& editor)
     : document_(document), settings_(settings), messages_(messages), bars_(bars), grid_(grid),
       editor_(editor) {
@@ -63,8 +63,8 @@ void EditCommands::connectCommands() {
     bars.onCommand(Command::Insert, context, [this] { mnuInsert_Click(); });
     bars.onCommand(Command::DeleteShift, context, [this] { mnuDeleteShift_Click(); });
 
-    connect(&grid_, &ChannelGridWidget::rowsDropped, this, &EditCommands::dropRows);
-    connect(&grid_, &ChannelGridWidget::selectionChanged, this, &EditCommands::enableCommands);
+    connect(&grid_, &ChannelGridView::rowsDropped, this, &EditCommands::dropRows);
+    connect(&grid_, &ChannelGridView::selectedRowsChanged, this, &EditCommands::enableCommands);
     QUndoStack& history = document_.history();
     connect(&history, &QUndoStack::indexChanged, this, &EditCommands::retextHistory);
     connect(&history, &QUndoStack::indexChanged, this, &EditCommands::enableCommands);

@@ -11,7 +11,7 @@ class QMenu;
 namespace norvel {
 
 class ChannelEditor;
-class ChannelGridWidget;
+class ChannelGridView;
 class CommandBars;
 class Messenger;
 struct WindowSettings;
@@ -24,7 +24,7 @@ class EditCommands : public QObject {
   public:
     // The grid's commands also go on the grid's own menu, `gridMenu`.
     EditCommands(ProgrammingDocument& document, const WindowSettings& settings, Messenger& messages,
-                 CommandBars& bars, ChannelGridWidget& grid, QMenu& gridMenu,
+                 CommandBars& bars, ChannelGridView& grid, QMenu& gridMenu,
                  const ChannelEditor& editor);
 
     void mnuUndo_Click();
@@ -59,7 +59,7 @@ class EditCommands : public QObject {
     const WindowSettings& settings_;
     Messenger& messages_;
     CommandBars& bars_;
-    ChannelGridWidget& grid_;
+    ChannelGridView& grid_;
     const ChannelEditor& editor_;
 };
 

@@ -79,7 +79,7 @@ class ChannelEditor : public QObject {
 
     // The grid's part.
     void txtChannel_Click(int channel);
-    void txtChannel_RightPressed(QLineEdit* cell, int channel, const QPoint& globalPos);
+    void txtChannel_RightPressed(int channel, const QPoint& globalPos);
     void ChInfoColor();
 
   protected:

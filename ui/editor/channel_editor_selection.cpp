@@ -118,9 +118,9 @@ void ChannelEditor::txtChannel_Click(int channel) {
     gblnFocusReceFre = true;
 }
 
-void ChannelEditor::txtChannel_RightPressed(QLineEdit* cell, int channel, const QPoint& globalPos) {
+// The grid has taken the focus and selected the row before it asks for its menu.
+void ChannelEditor::txtChannel_RightPressed(int channel, const QPoint& globalPos) {
     gblnFocusReceFre = false;
-    cell->setFocus(Qt::MouseFocusReason);
     c_.mnuChannelData->setText(text(TextId::gstrDelChannel) + QString::number(channel + 1) +
                                text(TextId::gstrDelChannelData));
     selectChannel(channel);

@@ -1,8 +1,8 @@
 #include "ui/window/frm_main.h"
 
 #include "ui/editor/channel_editor.h"
-#include "ui/grid/channel_grid.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
+#include "ui/grid/channel_table_model.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/widget_helpers.h"
 #include "ui/lists/programming_lists.h"
@@ -30,15 +30,12 @@ frmMain::frmMain(ProgrammingDocument& document, const WindowSettings& settings, 
 frmMain::~frmMain() = default;
 
 void frmMain::connectViews() {
-    connect(&document_, &ProgrammingDocument::programmingChanged, this, &frmMain::showChannels);
     connect(&document_, &ProgrammingDocument::modifiedChanged, this, &frmMain::showTitle);
     connect(&document_, &ProgrammingDocument::filePathChanged, this, &frmMain::showFilePath);
-    connect(grid_, &ChannelGridWidget::cellClicked, editor_.get(),
-            &ChannelEditor::txtChannel_Click);
-    connect(grid_, &ChannelGridWidget::cellRightPressed, editor_.get(),
+    connect(grid_, &ChannelGridView::cellClicked, editor_.get(), &ChannelEditor::txtChannel_Click);
+    connect(grid_, &ChannelGridView::cellRightPressed, editor_.get(),
             &ChannelEditor::txtChannel_RightPressed);
-    connect(grid_, &ChannelGridWidget::editRequested, editor_.get(),
-            &ChannelEditor::focusReceiveBox);
+    connect(grid_, &ChannelGridView::editRequested, editor_.get(), &ChannelEditor::focusReceiveBox);
 }
 
 void frmMain::InitItem() {
@@ -70,10 +67,6 @@ void frmMain::finishStartUp() {
 
 void frmMain::showFilePath() {
     status().showFilePath(document_, messages_);
-}
-
-void frmMain::showChannels() {
-    norvel::showChannels(*grid_, document_.programming(), settings_, messages_);
 }
 
 // The title keeps its configured text; the modified mark shows only in the title bar.

@@ -21,7 +21,7 @@ class QScrollBar;
 namespace norvel {
 
 class ChannelEditor;
-class ChannelGridWidget;
+class ChannelGridView;
 class ProgrammingLists;
 class SettingsStore;
 struct ChannelEditControls;
@@ -49,7 +49,7 @@ class frmMain : public QMainWindow {
     void recolour();
 
     ChannelEditor& editor() { return *editor_; }
-    ChannelGridWidget& channelGrid() { return *grid_; }
+    ChannelGridView& channelGrid() { return *grid_; }
     CommandBars& commandBars() { return *bars_; }
     StatusPanels& status() { return bars_->status(); }
     QMenu& gridMenu() { return *mnuDelAllData; }
@@ -82,7 +82,6 @@ class frmMain : public QMainWindow {
     void nameUnlabelledControls();
     void retextHiddenLists();
     void showTitle();
-    void showChannels();
     // Status panel 3: the file-name prefix and the current file, or nothing without one.
     void showFilePath();
 
@@ -106,7 +105,7 @@ class frmMain : public QMainWindow {
 
     QPushButton* cmdConfirm = nullptr;
     QScrollBar* vsbSelCH = nullptr;
-    ChannelGridWidget* grid_ = nullptr;
+    ChannelGridView* grid_ = nullptr;
     QMenu* mnuDelAllData = nullptr;
     QAction* mnuAllData = nullptr;
     // Settings the radio image does not carry: they exist and hold their state, but are

@@ -1,5 +1,6 @@
 #include "ui/editor/channel_editor.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
+#include "ui/grid/channel_table_model.h"
 #include "ui/kit/fonts.h"
 #include "ui/lists/programming_lists.h"
 #include "ui/seams/settings_store.h"
@@ -88,7 +89,7 @@ void frmMain::buildLayout() {
     setReadingOrder(lists, editor);
     // Tab enters the grid on the row of the channel being edited.
     connect(editor.cboChSel, &QComboBox::currentIndexChanged, grid_,
-            &ChannelGridWidget::setCurrentRow);
+            &ChannelGridView::setCurrentRow);
     editor_ = std::make_unique<ChannelEditor>(editor, document_, settings_, messages_);
     lists_ = std::make_unique<ProgrammingLists>(lists, document_, settings_, messages_, *editor_,
                                                 [this] { store_.saveSettings(); });
@@ -213,7 +214,7 @@ QWidget* frmMain::buildChannelEditFrame(ChannelEditControls& c) {
 QWidget* frmMain::buildInformationFrame() {
     auto* frame = named(new QGroupBox(this), "fraFreDisplay");
     auto* holder = frameGrid(frame);
-    grid_ = new ChannelGridWidget(frame);
+    grid_ = new ChannelGridView(new ChannelTableModel(document_, settings_, messages_), frame);
     holder->addWidget(grid_, 0, 0);
     holder->setRowStretch(1, 1);
     return framed("picChannelInformation", frame);
@@ -234,7 +235,7 @@ void frmMain::setReadingOrder(const ProgrammingListControls& lists, const Channe
                         c.txtReceFre,         c.txtTransFre,       c.cboReceQTSel,
                         c.cboTransQTSel,      c.chkForbidTrans,    c.chkShift,
                         c.chkFreReceEquTrans, c.chkDeteChanData,   c.cmdConfirm,
-                        c.cboChSel,           c.vsbSelCH,          grid_->cell(0, 0)};
+                        c.cboChSel,           c.vsbSelCH,          grid_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -1,5 +1,6 @@
 #include "ui/editor/channel_editor.h"
-#include "ui/grid/channel_grid_widget.h"
+#include "ui/grid/channel_grid_view.h"
+#include "ui/grid/channel_table_model.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/widget_helpers.h"
 #include "ui/lists/programming_lists.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,16 +59,6 @@ constexpr Caption kCaptions[] = {
     {"chkDeteChanData", TextId::gstrChkDeteChanData, 'A'},
     {"cmdConfirm", TextId::gstrCmdConfirm},
     {"fraFreDisplay", TextId::gstrFraFreDisplay},
-    {"lblFreDis", TextId::gstrLblFreDis},
-    {"lblReceFreDis", TextId::gstrLblReceFreDis},
-    {"lblTransFreDis", TextId::gstrLblTransFreDis},
-    {"lblQTDQTDis", TextId::gstrLblQTDQTDis},
-    {"lblQTDQTEncodeDis", TextId::gstrLblQTDQTEncodeDis},
-    {"lblQTDQTDecodeDis", TextId::gstrLblQTDQTDecodeDis},
-    {"lblForbidDis", TextId::gstrLblForbidDis},
-    {"lblShiftDis", TextId::gstrLblShiftDis},
-    {"lblTransPowerDis", TextId::gstrLblTransPowerDis},
-    {"lblScanDis", TextId::gstrLblScanDis},
 };
 
 constexpr NamedText kToolTips[] = {
@@ -93,16 +85,6 @@ constexpr NamedText kToolTips[] = {
     {"chkFreReceEquTrans", TextId::gstrTipFreEqual},
     {"chkDeteChanData", TextId::gstrTipDelAll},
     {"cmdConfirm", TextId::gstrTipConfirm},
-    {"lblFreDis", TextId::gstrTipFreDis},
-    {"lblReceFreDis", TextId::gstrTipReceFreDis},
-    {"lblTransFreDis", TextId::gstrTipTransFreDis},
-    {"lblQTDQTDis", TextId::gstrTipQTDQTDis},
-    {"lblQTDQTEncodeDis", TextId::gstrTipQTDQTEncodeDis},
-    {"lblQTDQTDecodeDis", TextId::gstrTipQTDQTDecodeDis},
-    {"lblForbidDis", TextId::gstrTipForbidDis},
-    {"lblShiftDis", TextId::gstrTipShiftDis},
-    {"lblTransPowerDis", TextId::gstrTipTransPowerDis},
-    {"lblScanDis", TextId::gstrTipScanDis},
 };
 
 // Controls that take the window's background colour besides the window itself.
@@ -134,16 +116,6 @@ constexpr const char* kFullColourControls[] = {
     "lblTransPower",
     "lblWideNarrow",
     "lblScan",
-    "lblFreDis",
-    "lblReceFreDis",
-    "lblTransFreDis",
-    "lblQTDQTDis",
-    "lblQTDQTEncodeDis",
-    "lblQTDQTDecodeDis",
-    "lblForbidDis",
-    "lblShiftDis",
-    "lblTransPowerDis",
-    "lblScanDis",
     "chkForbidTrans",
     "chkShift",
     "chkScan",
@@ -191,9 +163,9 @@ void frmMain::resolveControlTexts() {
         controlTexts_.push_back({control(tip.control), TextId::Count, tip.text});
     for (const char* name : kFullColourControls)
         fullColourControls_.push_back(control(name));
-    for (int channel = 0; channel < kChannelCount; ++channel)
-        fullColourControls_.push_back(
-            control(QStringLiteral("lblChannel(%1)").arg(channel).toLatin1().constData()));
+    // The grid's headings, as the labels above and beside the cells always were.
+    fullColourControls_.push_back(grid_->horizontalHeader());
+    fullColourControls_.push_back(grid_->verticalHeader());
 }
 
 void frmMain::InitInterFace() {
@@ -215,7 +187,7 @@ void frmMain::InitInterFace() {
     retextHiddenLists();
     showFilePath();
     status().setNotice(messages_.text(TextId::gstrReady));
-    showChannels();
+    grid_->channels().showChannels();
     emit textsApplied();
 }
 
@@ -249,7 +221,7 @@ void frmMain::applyControlTexts() {
 // Controls without a label of their own are named from the same texts, for screen readers.
 void frmMain::nameUnlabelledControls() {
     vsbSelCH->setAccessibleName(messages_.text(TextId::gstrLblCh));
-    grid_->nameCells(messages_.text(TextId::gstrAccGridCell));
+    grid_->setAccessibleName(messages_.text(TextId::gstrFraFreDisplay));
 }
 
 // The hidden lists of settings the image does not carry keep their texts up to date too.
