@@ -56,7 +56,7 @@ void frmMain::loadSettings(const UserSettings& loaded) {
 
 void frmMain::recolour() {
     applyBackgrounds();
-    showChannels();
+    grid_->channels().showChannels();
     editor_->colourBoxesQuietly();
 }
 
