@@ -465,6 +465,8 @@ constexpr TextEntry kTexts[] = {
     {TextId::gstrMsgPortMapNotKept, "无法把端口号 COM%1（%2）保存到 %3。",
      "The port number COM%1 for %2 could not be kept in %3."},
     {TextId::gstrAccOutOfBand, "超出频段", "Out of band"},
+    {TextId::gstrAccGridChannel, "信道 %1", "Channel %1"},
+    {TextId::gstrAccGridValue, "%1，%2", "%1, %2"},
     {TextId::gstrAccDifferences, "差异", "Differences"},
     {TextId::gstrAccPreviewPage, "页码:", "&Page:"},
     {TextId::gstrAccPreviewZoom, "缩放:", "&Zoom:"},

@@ -332,6 +332,8 @@ enum class TextId : int {
     gstrMsgPortMapNotKept,
     // what a screen reader says of controls without a label of their own
     gstrAccOutOfBand,
+    gstrAccGridChannel,
+    gstrAccGridValue,
     gstrAccDifferences,
     gstrAccPreviewPage,
     gstrAccPreviewZoom,

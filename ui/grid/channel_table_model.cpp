@@ -80,6 +80,8 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
                                                  : settings_.colours.text);
     case Qt::ForegroundRole:
         return colourFromBgr(settings_.frequencyTextColour(isMarkedOutOfBand(channel, field)));
+    case Qt::AccessibleTextRole:
+        return accessibleText(index);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ToolTipRole:
@@ -90,6 +92,16 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+// Screen readers read a whole row when the cursor moves to another, without its header: the
+// first column names the channel besides its value.
+QVariant ChannelTableModel::accessibleText(const QModelIndex& index) const {
+    const QString value = data(index, Qt::DisplayRole).toString();
+    if (index.column() != ReceFre)
+        return value;
+    const QString channel = texts_.text(TextId::gstrAccGridChannel).arg(index.row() + 1);
+    return value.isEmpty() ? channel : texts_.text(TextId::gstrAccGridValue).arg(channel, value);
 }
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -32,6 +32,7 @@ class ChannelTableModel : public QAbstractTableModel {
     void showChannels();
 
   private:
+    QVariant accessibleText(const QModelIndex& index) const;
     bool isMarkedOutOfBand(int channel, int field) const;
 
     const ProgrammingDocument& document_;
