@@ -109,7 +109,7 @@ void ModelAndLanguageTest::languageSwitchKeepsPositions() {
     QCOMPARE(ui.find<QLabel>(QStringLiteral("lblTransTimer"))->text(),
              QStringLiteral("&Time Out Timer:"));
     QCOMPARE(ui.find<QPushButton>(QStringLiteral("cmdConfirm"))->toolTip(),
-             QStringLiteral("Accept Settting"));
+             QStringLiteral("Accept Setting"));
     QCOMPARE(ui.find<QAction>(QStringLiteral("mnuAllData"))->text(),
              QStringLiteral("Delete all channels data"));
     QCOMPARE(ui.window().windowTitle(), QStringLiteral("Norvel Radio Programming Software V1.0"));

@@ -1,6 +1,7 @@
 // Program > Write to Several Radios against virtual radios on pseudo-terminals that come and
 // go behind one port, as radios on a dealer's cable do.
 #include "core/csv_text.h"
+#include "heard_notices.h"
 #include "link/cut_write_record.h"
 #include "radio_steps.h"
 #include "sim_process.h"
@@ -161,6 +162,7 @@ void WriteSeveralTest::tenRadiosInARow() {
 
 void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
     Bench bench;
+    HeardNotices heard;
     const auto good = bench.radio({"--baud", "0"});
     const auto pulled = bench.radio({"--baud", "0", "--vanish-after-block", "40"});
     const auto last = bench.radio({"--baud", "0"});
@@ -181,6 +183,11 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
         QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 3, kRadioMs);
         QCOMPARE(several.count("lblProgrammed"), QStringLiteral("Programmed: 2"));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
+        // Each radio's outcome is said as it comes.
+        QTRY_COMPARE(heard.texts().size(), 3);
+        QCOMPARE(heard.texts()[0], QStringLiteral("Radio 1: Written"));
+        QVERIFY(heard.texts()[1].startsWith(QStringLiteral("Radio 2: The write was cut off")));
+        QCOMPARE(heard.texts()[2], QStringLiteral("Radio 3: Written"));
         several.click("cmdStop");
         several.click("cmdCopyList");
         several.click("cmdSaveList");
@@ -232,6 +239,11 @@ void WriteSeveralTest::verifyTellsTheFirstDifferingByte() {
                  qPrintable(several.cell(0, 2)));
         QCOMPARE(several.cell(0, 3), QStringLiteral("0x12C"));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
+        // Each radio's outcome is said as it comes.
+        QTRY_COMPARE(heard.texts().size(), 3);
+        QCOMPARE(heard.texts()[0], QStringLiteral("Radio 1: Written"));
+        QVERIFY(heard.texts()[1].startsWith(QStringLiteral("Radio 2: The write was cut off")));
+        QCOMPARE(heard.texts()[2], QStringLiteral("Radio 3: Written"));
         several.click("cmdStop");
     });
     QCOMPARE(bench.logs(QStringLiteral("verify")).size(), 1);
@@ -283,6 +295,11 @@ void WriteSeveralTest::anotherModelIsLeftAloneWhenTheModelIsChecked() {
                  QStringLiteral("The radio is a model with the code 255, the programming is for "
                                 "a NV-450. Not written."));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
+        // Each radio's outcome is said as it comes.
+        QTRY_COMPARE(heard.texts().size(), 3);
+        QCOMPARE(heard.texts()[0], QStringLiteral("Radio 1: Written"));
+        QVERIFY(heard.texts()[1].startsWith(QStringLiteral("Radio 2: The write was cut off")));
+        QCOMPARE(heard.texts()[2], QStringLiteral("Radio 3: Written"));
         several.click("cmdStop");
     });
     QCOMPARE(bench.logs(QStringLiteral("backup")).size(), 1);

@@ -5,6 +5,7 @@
 #include "ui/dialogs/dialog_background.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/messenger.h"
+#include "ui/kit/spoken_notice.h"
 #include "ui/seams/file_chooser.h"
 
 #include <QCheckBox>
@@ -219,6 +220,8 @@ void frmWriteSeveral::addRadio(int radio, const RadioOutcome& outcome) {
     if (row.programmed)
         prgRadio->setValue(prgRadio->maximum());
     showCounts();
+    SpokenNotice::sayOutcome(
+        text(TextId::gstrSeveralRadioOutcome).arg(row.number).arg(row.outcome));
 }
 
 void frmWriteSeveral::showCounts() {
