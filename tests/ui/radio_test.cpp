@@ -93,9 +93,9 @@ class RadioTest : public QObject {
 void RadioTest::writeThenReadBack() {
     FakeRadio radio;
     UiWindow ui({.line = &radio.line});
-    HeardNotices heard;
     fillSessionChannels(ui);
     const ChannelTable written = ui.channels();
+    HeardNotices heard;
 
     const SessionSeen write = runSession(ui, "Write");
     QCOMPARE(write.button, QStringLiteral("&Write"));
@@ -168,9 +168,9 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     QFETCH(QString, cause);
     FakeRadio radio(faults);
     UiWindow ui({.line = &radio.line});
-    HeardNotices heard;
     fillSessionChannels(ui);
     const ChannelTable before = ui.channels();
+    HeardNotices heard;
     ui.document().setFilePath(QStringLiteral("/radios/a.dat"));
 
     const SessionSeen seen = runSession(ui, qPrintable(command));

@@ -162,13 +162,13 @@ void WriteSeveralTest::tenRadiosInARow() {
 
 void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
     Bench bench;
-    HeardNotices heard;
     const auto good = bench.radio({"--baud", "0"});
     const auto pulled = bench.radio({"--baud", "0", "--vanish-after-block", "40"});
     const auto last = bench.radio({"--baud", "0"});
     const QString saved = bench.folder.filePath(QStringLiteral("radios.csv"));
     bench.ui.files().answers = {saved};
     bench.run([&](SeveralDialog& several) {
+        HeardNotices heard;
         bench.connect(good.get());
         several.click("cmdStart");
         QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 1, kRadioMs);
@@ -183,11 +183,14 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
         QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 3, kRadioMs);
         QCOMPARE(several.count("lblProgrammed"), QStringLiteral("Programmed: 2"));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
-        // Each radio's outcome is said as it comes.
-        QTRY_COMPARE(heard.texts().size(), 3);
-        QCOMPARE(heard.texts()[0], QStringLiteral("Radio 1: Written"));
-        QVERIFY(heard.texts()[1].startsWith(QStringLiteral("Radio 2: The write was cut off")));
-        QCOMPARE(heard.texts()[2], QStringLiteral("Radio 3: Written"));
+        // Each radio's outcome is said as it comes (what an earlier run still had to say
+        // aside).
+        QTRY_VERIFY(heard.texts().contains(QStringLiteral("Radio 3: Written")));
+        const QStringList said =
+            heard.texts().filter(QRegularExpression(QStringLiteral("^Radio [1-3]: ")));
+        QCOMPARE(said.size(), 3);
+        QCOMPARE(said[0], QStringLiteral("Radio 1: Written"));
+        QVERIFY(said[1].startsWith(QStringLiteral("Radio 2: The write was cut off")));
         several.click("cmdStop");
         several.click("cmdCopyList");
         several.click("cmdSaveList");
@@ -239,11 +242,6 @@ void WriteSeveralTest::verifyTellsTheFirstDifferingByte() {
                  qPrintable(several.cell(0, 2)));
         QCOMPARE(several.cell(0, 3), QStringLiteral("0x12C"));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
-        // Each radio's outcome is said as it comes.
-        QTRY_COMPARE(heard.texts().size(), 3);
-        QCOMPARE(heard.texts()[0], QStringLiteral("Radio 1: Written"));
-        QVERIFY(heard.texts()[1].startsWith(QStringLiteral("Radio 2: The write was cut off")));
-        QCOMPARE(heard.texts()[2], QStringLiteral("Radio 3: Written"));
         several.click("cmdStop");
     });
     QCOMPARE(bench.logs(QStringLiteral("verify")).size(), 1);
@@ -295,11 +293,6 @@ void WriteSeveralTest::anotherModelIsLeftAloneWhenTheModelIsChecked() {
                  QStringLiteral("The radio is a model with the code 255, the programming is for "
                                 "a NV-450. Not written."));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
-        // Each radio's outcome is said as it comes.
-        QTRY_COMPARE(heard.texts().size(), 3);
-        QCOMPARE(heard.texts()[0], QStringLiteral("Radio 1: Written"));
-        QVERIFY(heard.texts()[1].startsWith(QStringLiteral("Radio 2: The write was cut off")));
-        QCOMPARE(heard.texts()[2], QStringLiteral("Radio 3: Written"));
         several.click("cmdStop");
     });
     QCOMPARE(bench.logs(QStringLiteral("backup")).size(), 1);

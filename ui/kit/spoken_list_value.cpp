@@ -18,10 +18,11 @@ void speakListValue(QComboBox* list) {
     if (QGuiApplication::platformName() == QLatin1String("windows"))
         return;
     describeValue(list, list->currentText());
-    QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& value) {
-        describeValue(list, value);
+    QObject::connect(list, &QComboBox::currentTextChanged, list,
+                     [list](const QString& value) { describeValue(list, value); });
+    QObject::connect(list, &QComboBox::activated, list, [list] {
         if (list->hasFocus())
-            SpokenNotice::say(value);
+            SpokenNotice::say(list->currentText());
     });
 }
 

@@ -4,8 +4,8 @@ class QComboBox;
 
 namespace norvel {
 
-// Makes a drop-down list's value heard: when the list gets the focus and when its value
-// changes under the user's keys.
+// Makes a drop-down list's value heard: when the list gets the focus and when the user picks
+// another one with the keys.
 //
 // Orca 43 finds no value in a Qt 6.4 list (it asks for a selected item that Qt does not
 // expose), and Qt reports a new value as a name change, which Orca passes over for a list.
