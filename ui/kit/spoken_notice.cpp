@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace norvel {
 namespace {
@@ -37,6 +38,7 @@ QWidget* speakerIn(QWidget* window) {
         (void)installed;
         widget = new QWidget(window);
         widget->setObjectName(kSpeakerName);
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     if (widget->window() != window)
         widget->setParent(window);
@@ -52,23 +54,32 @@ void showIn(QWidget* window, const QString& text) {
     widget->show();
 }
 
-// Queued after a window's activation, so that the reader has announced the window first.
+// Texts that wait for a window to become active; said, queued, once one is, so that the
+// reader has announced the window first.
+QStringList& waiting() {
+    static QStringList texts;
+    return texts;
+}
+
+void sayWaiting() {
+    if (waiting().isEmpty() || !activeWindow())
+        return;
+    QTimer::singleShot(0, qApp, [texts = std::exchange(waiting(), {})] {
+        for (const QString& text : texts)
+            if (QWidget* window = activeWindow())
+                showIn(window, text);
+    });
+}
+
 void showWhenActive(const QString& text) {
     if (QWidget* window = activeWindow()) {
         showIn(window, text);
         return;
     }
-    auto* connection = new QMetaObject::Connection;
-    *connection = QObject::connect(qApp, &QApplication::focusChanged, qApp, [connection, text] {
-        if (!activeWindow())
-            return;
-        QObject::disconnect(*connection);
-        delete connection;
-        QTimer::singleShot(0, qApp, [text] {
-            if (QWidget* window = activeWindow())
-                showIn(window, text);
-        });
-    });
+    static const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, sayWaiting);
+    (void)watch;
+    waiting().append(text);
 }
 
 void sayAfter(int pauseMs, const QString& text) {
