@@ -516,6 +516,7 @@ constexpr TextEntry kTexts[] = {
      "Written, but reading it back failed: %1"},
     {TextId::gstrSeveralStoppedUnchanged, "已停止，对讲机未被改动。",
      "Stopped before the radio was changed."},
+    {TextId::gstrSeveralRadioOutcome, "第 %1 台对讲机：%2", "Radio %1: %2"},
     {TextId::gstrSeveralCsvFilter, "CSV 文件(*.csv)", "CSV File(*.csv)"},
     {TextId::gstrSeveralSaveFailed, "无法保存列表 %1：%2", "The list could not be saved to %1: %2"},
     {TextId::gstrMnuCheckModel, "写入前核对对讲机机型(&M)",

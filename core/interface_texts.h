@@ -375,6 +375,7 @@ enum class TextId : int {
     gstrSeveralVerifyFailed,
     gstrSeveralReadBackFailed,
     gstrSeveralStoppedUnchanged,
+    gstrSeveralRadioOutcome,
     gstrSeveralCsvFilter,
     gstrSeveralSaveFailed,
     // the optional check of the radio's model before each write

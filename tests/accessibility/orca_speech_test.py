@@ -16,15 +16,15 @@ program folder, and plays these scenarios with keys, collecting every utterance:
 - grid: Shift+Tab past the first control into the grid, then along row 1, down two rows, back
   along row 3, and Orca's Where Am I (KP_Enter).
 
-Checked: each control's label is spoken with its role when it gets the focus, the File menu's
-items, the port dialog's controls, the read dialog, that the focus comes back to the window
-after each menu and dialog, and the grid as a table: its name on entering, the whole row when
-the row changes, the column's title with the cell along a row, and frequencies never cut short.
-Orca 43 reads a row in full without its header, so the channel number is not said on Up and
-Down; Where Am I says it. Only printed, not checked: the values of the lists, what the first visit of an empty text
-box says, and the read's outcome. --transcript prints what was said at each key of every
-scenario; a failing scenario prints its own; --orca-debug keeps Orca's own log, whose "SPEECH
-OUTPUT:" lines hold each utterance before speech-dispatcher. Exit status 77 means another Orca runs for this
+Checked: each control's label is spoken with its role when it gets the focus, on the first visit:
+the lists with their values and the frequency boxes too; a list's new value under the arrow
+keys; the File menu's items, the port dialog's controls, the read dialog and the read's outcome,
+said once the window has the focus again; that the focus comes back to the window after each
+menu and dialog; and the grid as a table: its name on entering, the whole row with its channel
+when the row changes, the column's title with the cell along a row, and frequencies never cut
+short. --transcript prints what was said at each key of every scenario; a failing scenario
+prints its own; --orca-debug keeps Orca's own log, whose "SPEECH OUTPUT:" lines hold each
+utterance before speech-dispatcher. Exit status 77 means another Orca runs for this
 user, beside which Orca does not start.
 """
 
@@ -48,9 +48,18 @@ LANGUAGES = {
         "first": "Model Type: combo box",
         "focus": ["Model Type: combo box", "Moni Key: combo box", "Time Out Timer: combo box",
                   "Squelch Level: combo box", "Battery Save: combo box", "Beep Tone: combo box",
+                  "Rx Frequency: text", "Tx Frequency: text",
                   "Clear All Channels Data check box", "OK push button",
                   "Channel No: combo box", "Channel No: scroll bar"],
         "list": "Squelch Level: combo box",
+        # Each list's label and the value the demo starts with.
+        "values": [("Model Type: combo box", "NV-16U2."),
+                   ("Moni Key: combo box", "SQ Off Momentary."),
+                   ("Time Out Timer: combo box", "60."), ("Squelch Level: combo box", "6."),
+                   ("Battery Save: combo box", "OFF."), ("Beep Tone: combo box", "ON."),
+                   ("Channel No: combo box", "1.")],
+        "list_moves": ("notification 7", "notification 6"),
+        "outcome": "Communication success",
         "file_menu": ["New", "Open", "Save", "Save As", "Exit"],
         "port_keys": ["alt+s", "c"],
         "port_dialog": ["Communication Port dialog", "COM1", "radio button", "OK push button",
@@ -66,9 +75,15 @@ LANGUAGES = {
         "first": "机型: combo box",
         "focus": ["机型: combo box", "监听键: combo box", "发射定时[秒]: combo box",
                   "静噪等级: combo box", "省电: combo box", "提示音: combo box",
-                  "删除所有信道数据 check box", "确定 push button", "信道: combo box",
-                  "信道: scroll bar"],
+                  "接收频率: text", "发射频率: text", "删除所有信道数据 check box",
+                  "确定 push button", "信道: combo box", "信道: scroll bar"],
         "list": "静噪等级: combo box",
+        "values": [("机型: combo box", "NV-16U2."), ("监听键: combo box", "静噪关闭."),
+                   ("发射定时[秒]: combo box", "60."), ("静噪等级: combo box", "6."),
+                   ("省电: combo box", "关闭."), ("提示音: combo box", "打开."),
+                   ("信道: combo box", "1.")],
+        "list_moves": ("notification 7", "notification 6"),
+        "outcome": "通信成功",
         "file_menu": ["新建(N)", "打开(O)", "保存(S)", "另存为(A)", "退出(Q)"],
         "port_keys": ["alt+s", "p"],
         "port_dialog": ["通信端口设置 dialog", "COM1", "radio button", "确定 push button",
@@ -172,14 +187,22 @@ def start(scenario, texts, program, home, language):
 
 
 def tab_round(scenario, texts):
-    if scenario.step_until("Tab", texts["first"]):
-        scenario.expect_said(texts["focus"], "the Tab round")
+    if not scenario.step_until("Tab", texts["first"]):
+        return
+    scenario.expect_said(texts["focus"], "the Tab round")
+    # A list's value comes in the same answer as its label.
+    for label, value in texts["values"]:
+        answers = [said for _, said in scenario.steps if mentions(said, label)]
+        if answers and not mentions(answers[0], value):
+            scenario.fail("the Tab round said %r without the value %r" % (label, value))
 
 
 def list_value(scenario, texts):
-    if scenario.step_until("Tab", texts["list"]):
-        scenario.step("Down")
-        scenario.step("Up")
+    if not scenario.step_until("Tab", texts["list"]):
+        return
+    for combo, value in zip(("Down", "Up"), texts["list_moves"]):
+        if not mentions(scenario.step(combo), value):
+            scenario.fail("%s on the list did not say %r" % (combo, value))
 
 
 def file_menu(scenario, texts):
@@ -221,8 +244,13 @@ def read(scenario, texts):
         scenario.step(combo)
     scenario.step_expecting(item, texts["read_dialog"][0])
     scenario.expect_said(texts["read_dialog"], "the read dialog")
-    # The read runs for some seconds; the window is spoken when the dialog has closed.
-    scenario.step_expecting("Return", texts["title"], timeout=60, quiet=1.5)
+    # The read runs for some seconds; the window is spoken when the dialog has closed, and
+    # then the outcome.
+    said = scenario.step_expecting("Return", texts["outcome"], timeout=60, quiet=1.5)
+    heard = [utterance for utterance in said if mentions([utterance], texts["title"])
+             or mentions([utterance], texts["outcome"])]
+    if len(heard) < 2 or not mentions(heard[-1:], texts["outcome"]):
+        scenario.fail("the read's end did not say the window and then %r" % texts["outcome"])
 
 
 def grid(scenario, texts):

@@ -4,6 +4,7 @@
 // by its caption, a picture-only toolbar button by its tool tip, and the grid by its frame, as
 // a table with headers and whole values; in both languages, and again after a switch.
 #include "each_dialog.h"
+#include "heard_notices.h"
 #include "sample_chirp_list.h"
 #include "ui/grid/channel_grid_view.h"
 
@@ -152,7 +153,8 @@ class AccessibleNamesTest : public QObject {
     void dialogsNameEveryControl_data();
     void dialogsNameEveryControl();
     void languageDialogNamesItsChoices();
-    void outcomesReachScreenReaders();
+    void outcomesAreSaid();
+    void listValuesAreHeard();
 };
 
 void AccessibleNamesTest::mainWindowNamesEveryControl_data() {
@@ -228,26 +230,53 @@ void AccessibleNamesTest::languageDialogNamesItsChoices() {
                                  QStringLiteral("简体中文 (Chinese)")}));
 }
 
-// A paste's and an import's result are told, as a session's outcome is, as the first status
-// panel's accessible name. (The change events themselves travel only while an assistive
-// technology listens, which the offscreen platform never has.)
-void AccessibleNamesTest::outcomesReachScreenReaders() {
+// A paste's and an import's result are said where the focus is, as a session's outcome is,
+// and stay in the first status panel.
+void AccessibleNamesTest::outcomesAreSaid() {
     UiWindow ui;
-    QAccessibleInterface* panel =
-        QAccessible::queryAccessibleInterface(ui.find<QLabel>(QStringLiteral("statusNotice")));
+    HeardNotices heard;
     ui.commit(QStringLiteral("455"), QStringLiteral("460"));
     ui.window().channelGrid().setSelectedRows({0});
     ui.trigger("mnuCopy");
     ui.window().channelGrid().setSelectedRows({4});
     ui.trigger("mnuPaste");
-    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Paste 1 channel"));
+    QTRY_COMPARE(heard.texts(), QStringList{QStringLiteral("Paste 1 channel")});
 
     const QString list = QDir(ui.home()).filePath(QStringLiteral("list.csv"));
     writeTextFile(list, kSampleChirpList);
     ui.files().answers = {list};
     ui.dialogs().steps = {[](QDialog& report) { report.accept(); }};
     ui.trigger("mnuImport");
-    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Import channel list"));
+    QTRY_COMPARE(heard.texts().size(), 2);
+    QCOMPARE(heard.texts()[1], QStringLiteral("Import channel list"));
+    QCOMPARE(ui.notices().last(), QStringLiteral("Import channel list"));
+}
+
+// A list's value is its description, so that it is heard with the label, and a value the user
+// picks with the keys is said; one set from elsewhere is not.
+void AccessibleNamesTest::listValuesAreHeard() {
+    UiWindow ui({.language = kChinese});
+    HeardNotices heard;
+    QComboBox* squelch = ui.list("cboSqlSel");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(squelch);
+    QCOMPARE(face->text(QAccessible::Description), squelch->currentText() + u'.');
+
+    squelch->setFocus();
+    QTest::keyClick(squelch, Qt::Key_Down);
+    QCOMPARE(face->text(QAccessible::Description), squelch->currentText() + u'.');
+    QTRY_COMPARE(heard.texts(), QStringList{squelch->currentText()});
+
+    QComboBox* beep = ui.list("cboVoiceHintSel");
+    beep->setCurrentIndex(beep->currentIndex() == 0 ? 1 : 0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(beep)->text(QAccessible::Description),
+             beep->currentText() + u'.');
+    QTest::qWait(20);
+    QCOMPARE(heard.texts().size(), 1);
+
+    // The texts follow the language.
+    ui.trigger("mnuLangSel1");
+    QCOMPARE(QAccessible::queryAccessibleInterface(beep)->text(QAccessible::Description),
+             beep->currentText() + u'.');
 }
 
 QTEST_MAIN(AccessibleNamesTest)

@@ -1,3 +1,4 @@
+#include "heard_notices.h"
 #include "link/cut_write_record.h"
 #include "radio_steps.h"
 #include "ui_fixture.h"
@@ -94,6 +95,7 @@ void RadioTest::writeThenReadBack() {
     UiWindow ui({.line = &radio.line});
     fillSessionChannels(ui);
     const ChannelTable written = ui.channels();
+    HeardNotices heard;
 
     const SessionSeen write = runSession(ui, "Write");
     QCOMPARE(write.button, QStringLiteral("&Write"));
@@ -104,6 +106,7 @@ void RadioTest::writeThenReadBack() {
     QCOMPARE(ui.notices().mid(ui.notices().size() - 2), QStringList({kSuccess, kSuccess}));
     QVERIFY(panel(ui, "statusAddress").isEmpty());
     QVERIFY(ui.shell().radioCommands().communEndTimer().isActive());
+    QTRY_COMPARE(heard.texts(), QStringList{kSuccess});
 
     ui.prompts().answers = {true};
     ui.trigger("mnuFileNew");
@@ -122,6 +125,7 @@ void RadioTest::writeThenReadBack() {
     QCOMPARE(QFileInfo(working).size(), 0); // made for later saves, not written
     QCOMPARE(panel(ui, "statusAddress"), "File Name: " + working);
     QCOMPARE(panel(ui, "statusNotice"), kSuccess);
+    QTRY_COMPARE(heard.texts(), QStringList({kSuccess, kSuccess}));
     QCOMPARE(ui.settingsSaves(), savesBefore + 1);
     QVERIFY(ui.configText().contains("Path=" + working));
 }
@@ -166,6 +170,7 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     UiWindow ui({.line = &radio.line});
     fillSessionChannels(ui);
     const ChannelTable before = ui.channels();
+    HeardNotices heard;
     ui.document().setFilePath(QStringLiteral("/radios/a.dat"));
 
     const SessionSeen seen = runSession(ui, qPrintable(command));
@@ -177,6 +182,7 @@ void RadioTest::failedSessionKeepsTheDialogOpen() {
     QCOMPARE(ui.prompts().shown[0].icon, PromptIcon::Exclamation);
     QCOMPARE(ui.prompts().shown[0].informative, cause.arg(portDevice(ui)));
     QCOMPARE(panel(ui, "statusNotice"), kFailure);
+    QTRY_COMPARE(heard.texts(), QStringList{kFailure});
     // The file panel follows the document whatever the session did.
     QCOMPARE(panel(ui, "statusAddress"), QStringLiteral("File Name: /radios/a.dat"));
     QCOMPARE(radio.radio.storedBlocks(), storedBlocks);

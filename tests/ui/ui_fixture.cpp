@@ -133,14 +133,15 @@ void writeTestSettings(const QString& home, const TestConfig& config) {
 
 } // namespace
 
-// A dialog that was active and has gone leaves no window active offscreen, where no window
-// manager hands the activation back to the window it belongs to.
+// A dialog that was active and has gone leaves no window active offscreen, or the hidden
+// dialog, where no window manager hands the activation back to the window it belongs to.
 int ScriptedDialogRunner::run(QDialog& dialog) {
     script_->shown.append(dialog.objectName());
     if (!script_->steps.isEmpty())
         script_->steps.takeFirst()(dialog);
     QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
-    if (!QApplication::activeWindow() && owner && owner->isVisible())
+    const QWidget* active = QApplication::activeWindow();
+    if ((!active || !active->isVisible()) && owner && owner->isVisible())
         QApplication::setActiveWindow(owner);
     return dialog.result();
 }

@@ -1,6 +1,7 @@
 // Program > Write to Several Radios against virtual radios on pseudo-terminals that come and
 // go behind one port, as radios on a dealer's cable do.
 #include "core/csv_text.h"
+#include "heard_notices.h"
 #include "link/cut_write_record.h"
 #include "radio_steps.h"
 #include "sim_process.h"
@@ -183,6 +184,7 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
     const QString saved = bench.folder.filePath(QStringLiteral("radios.csv"));
     bench.ui.files().answers = {saved};
     bench.run([&](SeveralDialog& several) {
+        HeardNotices heard;
         bench.connect(good.get());
         several.click("cmdStart");
         QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 1, kRadioMs);
@@ -197,6 +199,14 @@ void WriteSeveralTest::aCutRadioIsToldAndTheNextIsStillWritten() {
         QTRY_COMPARE_WITH_TIMEOUT(several.rows(), 3, kRadioMs);
         QCOMPARE(several.count("lblProgrammed"), QStringLiteral("Programmed: 2"));
         QCOMPARE(several.count("lblFailed"), QStringLiteral("Failed: 1"));
+        // Each radio's outcome is said as it comes (what an earlier run still had to say
+        // aside).
+        QTRY_VERIFY(heard.texts().contains(QStringLiteral("Radio 3: Written")));
+        const QStringList said =
+            heard.texts().filter(QRegularExpression(QStringLiteral("^Radio [1-3]: ")));
+        QCOMPARE(said.size(), 3);
+        QCOMPARE(said[0], QStringLiteral("Radio 1: Written"));
+        QVERIFY(said[1].startsWith(QStringLiteral("Radio 2: The write was cut off")));
         several.click("cmdStop");
         several.click("cmdCopyList");
         several.click("cmdSaveList");

@@ -97,7 +97,7 @@ void ChannelPlanCommands::changeChannels(TextId many, TextId one, std::size_t co
     grid_.setSelectedRows(selection);
     // The step's name ("Insert 8 set channels") is the outcome, shown and told to screen
     // readers.
-    status_.setNotice(document_.history().undoText());
+    status_.setOutcome(document_.history().undoText());
 }
 
 void ChannelPlanCommands::mnuInsertSet_Click() {
@@ -186,14 +186,14 @@ void ChannelPlanCommands::mnuSortChannels_Click() {
     const ChannelTable& channels = document_.programming().channels;
     const ChannelTable sorted = sortByReceiveFrequency(channels);
     if (sorted == channels) {
-        status_.setNotice(messages_.text(TextId::gstrSortUnchanged));
+        status_.setOutcome(messages_.text(TextId::gstrSortUnchanged));
         return;
     }
     Programming after = document_.programming();
     after.channels = sorted;
     document_.change({TextId::gstrStepSort}, after);
     grid_.setSelectedRows({});
-    status_.setNotice(document_.history().undoText());
+    status_.setOutcome(document_.history().undoText());
 }
 
 void ChannelPlanCommands::mnuCheckProgramming_Click() {

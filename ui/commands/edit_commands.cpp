@@ -161,7 +161,7 @@ void EditCommands::mnuPaste_Click() {
     changeChannels(countedStep(TextId::gstrStepPaste, TextId::gstrStepPasteOne, pasted->size()),
                    placeChannels(document_.programming().channels, first, *pasted), placed);
     // The step's name ("Paste 3 channels") is the outcome, shown and told to screen readers.
-    bars_.status().setNotice(document_.history().undoText());
+    bars_.status().setOutcome(document_.history().undoText());
 }
 
 void EditCommands::mnuDelete_Click() {

@@ -47,7 +47,7 @@ void ExchangeCommands::mnuImport_Click() {
     if (dialogs_.run(report) == QDialog::Accepted && read.import.programming) {
         document_.change({TextId::gstrStepImport}, *read.import.programming);
         // The step's name is the outcome, shown and told to screen readers.
-        status_.setNotice(document_.history().undoText());
+        status_.setOutcome(document_.history().undoText());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/dialogs/frm_compare.h"
 #include "ui/document/programming_document.h"
 #include "ui/kit/messenger.h"
+#include "ui/kit/spoken_notice.h"
 #include "ui/kit/window_settings.h"
 #include "ui/seams/dialog_runner.h"
 #include "ui/seams/settings_store.h"
@@ -24,6 +25,7 @@ void ProgrammingComparison::compareWith(const Programming& other, const QString&
     document_.change(
         {TextId::gstrStepTakeOther, static_cast<int>(chosen.size()), TextId::gstrStepTakeOtherOne},
         takeOtherValues(mine, other, chosen));
+    SpokenNotice::sayOutcome(document_.history().undoText());
     // The model is a saved setting.
     if (document_.programming().model != mine.model)
         store_.saveSettings();

@@ -203,7 +203,7 @@ void WindowRadioCommands::afterWrite(const RadioOutcome& outcome) {
     switch (outcome.end) {
     case RadioEnd::Done:
         startEndTimer();
-        status_.setNotice(messages_.text(TextId::gstrCommunOK));
+        status_.setOutcome(messages_.text(TextId::gstrCommunOK));
         status_.showFilePath(document_, messages_);
         return;
     case RadioEnd::BackupNotKept:
@@ -278,8 +278,8 @@ void WindowRadioCommands::afterCompareRead(const RadioOutcome& outcome) {
 
 // A read whose backup could not be kept says so where a read says it is done.
 void WindowRadioCommands::tellReadDone(const RadioOutcome& outcome) {
-    status_.setNotice(messages_.text(outcome.backupPath.isEmpty() ? TextId::gstrCommunOKNoBackup
-                                                                  : TextId::gstrCommunOK));
+    status_.setOutcome(messages_.text(outcome.backupPath.isEmpty() ? TextId::gstrCommunOKNoBackup
+                                                                   : TextId::gstrCommunOK));
 }
 
 // A cut write is noted by the procedure already; the dialog offers to write again.
@@ -307,7 +307,7 @@ void WindowRadioCommands::showFailure() {
         frmCommun_->setProgress(0);
     if (!gblnReadFre && !document_.filePath().isEmpty())
         status_.showFilePath(document_, messages_);
-    status_.setNotice(messages_.text(TextId::gstrCommunFail));
+    status_.setOutcome(messages_.text(TextId::gstrCommunFail));
     startEndTimer();
 }
 

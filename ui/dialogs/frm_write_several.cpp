@@ -5,6 +5,7 @@
 #include "ui/dialogs/dialog_background.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/messenger.h"
+#include "ui/kit/spoken_notice.h"
 #include "ui/seams/file_chooser.h"
 
 #include <QCheckBox>
@@ -307,6 +308,8 @@ void frmWriteSeveral::addRadio(int port, int radio, const RadioOutcome& outcome)
         state.framed = state.total;
     showBar();
     showCounts();
+    SpokenNotice::sayOutcome(
+        text(TextId::gstrSeveralRadioOutcome).arg(row.number).arg(row.outcome));
 }
 
 std::vector<int> frmWriteSeveral::chosenPorts() const {

@@ -2,6 +2,7 @@
 #include "ui/grid/channel_grid_view.h"
 #include "ui/grid/channel_table_model.h"
 #include "ui/kit/fonts.h"
+#include "ui/kit/spoken_list_value.h"
 #include "ui/lists/programming_lists.h"
 #include "ui/seams/settings_store.h"
 #include "ui/window/frm_main.h"
@@ -43,6 +44,7 @@ QLabel* label(const char* name, QWidget* parent, QWidget* control) {
 QComboBox* list(const char* name, QWidget* parent) {
     auto* box = named(new QComboBox(parent), name);
     box->setMaxVisibleItems(16);
+    speakListValue(box);
     return box;
 }
 
@@ -177,8 +179,13 @@ QWidget* frmMain::buildChannelEditFrame(ChannelEditControls& c) {
     const QFont frequencyFont(gstrFontEng, 10);
     c.txtReceFre = named(new QLineEdit(frame), "txtReceFre");
     c.txtTransFre = named(new QLineEdit(frame), "txtTransFre");
-    for (QLineEdit* box : {c.txtReceFre, c.txtTransFre})
+    for (QLineEdit* box : {c.txtReceFre, c.txtTransFre}) {
         box->setFont(frequencyFont);
+        // A box's first cursor report, which Qt 6.4 sends just before the focus, makes Orca
+        // 43 take the box as already announced and say nothing on the first Tab into it:
+        // made here, long before.
+        box->setCursorPosition(0);
+    }
     c.cboReceQTSel = list("cboReceQTSel", frame);
     c.cboTransQTSel = list("cboTransQTSel", frame);
     c.chkForbidTrans = named(new QCheckBox(frame), "chkForbidTrans");

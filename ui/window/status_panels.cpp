@@ -4,8 +4,8 @@
 #include "core/interface_texts.h"
 #include "ui/document/programming_document.h"
 #include "ui/kit/messenger.h"
+#include "ui/kit/spoken_notice.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -38,15 +38,12 @@ void StatusPanels::setNotice(const QString& text) {
     statusNotice->setText(text);
     // A session blocks the event loop; the user still sees every new state.
     statusNotice->repaint();
-    tellScreenReaders(text);
     emit noticeChanged(text);
 }
 
-// The label tells its new text as a change of its name; the state is told as its value too,
-// so that a screen reader announces it wherever the focus is.
-void StatusPanels::tellScreenReaders(const QString& text) {
-    QAccessibleValueChangeEvent changed(statusNotice, text);
-    QAccessible::updateAccessibility(&changed);
+void StatusPanels::setOutcome(const QString& text) {
+    setNotice(text);
+    SpokenNotice::sayOutcome(text);
 }
 
 void StatusPanels::setCom(const QString& text) {

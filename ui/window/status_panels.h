@@ -20,6 +20,8 @@ class StatusPanels : public QObject {
     explicit StatusPanels(QStatusBar* bar);
 
     void setNotice(const QString& text);
+    // Panel 1 shows how a command ended, and a screen reader says it.
+    void setOutcome(const QString& text);
     void setCom(const QString& text);
     void setAddress(const QString& text);
     // Panel 3: the file-name prefix and the document's file, or nothing without one.
@@ -33,8 +35,6 @@ class StatusPanels : public QObject {
     void noticeChanged(const QString& text);
 
   private:
-    void tellScreenReaders(const QString& text);
-
     QLabel* statusNotice;
     QLabel* statusCom;
     QLabel* statusAddress;
