@@ -67,6 +67,7 @@ LANGUAGES = {
         "read_keys": ["alt+p", "r"],
         "read_dialog": ["Communicate dialog", "Read push button"],
         "grid": "Channel Information",
+        "channel": "Channel %d,",
         "columns": ["RX Freq", "TX Freq", "QT/DQT Dec", "QT/DQT Enc", "BCL"],
     },
     "zh": {
@@ -91,6 +92,7 @@ LANGUAGES = {
         "read_keys": ["alt+p", "r"],
         "read_dialog": ["通信 dialog", "读(R) push button"],
         "grid": "信道信息",
+        "channel": "信道 %d，",
         "columns": ["接收频率", "发射频率", "QT/DQT解码", "QT/DQT编码", "遇忙禁发"],
     },
 }
@@ -261,20 +263,21 @@ def grid(scenario, texts):
     if not (mentions(entered, texts["grid"]) and mentions(entered, "table")):
         scenario.fail("entering the grid said %s, not the table %r" % (entered, texts["grid"]))
     columns = texts["columns"]
-    # Orca reads the whole row when the row changes, entering it included; within a row it
-    # says the new column's title, then the cell.
-    entered_row = scenario.step("Right")
-    along = [scenario.step("Right") for _ in columns[2:]]
+    # Orca reads the whole row when the row changes, entering it included, and the first
+    # column names the channel; within a row it says the new column's title, then the cell.
+    along = [scenario.step("Right") for _ in columns[1:]]
     rows = [scenario.step("Down") for _ in range(2)]
     back = [scenario.step("Left") for _ in columns[:-1]]
-    # Where Am I says the channel: the row header of the cell, here channel 3.
+    # Where Am I says the row header of the cell too, here channel 3.
     where = scenario.step("KP_Enter")
     if not (mentions(where, columns[0]) and "3." in where):
         scenario.fail("Where Am I said %s, not the column %r and channel 3" % (where, columns[0]))
-    for said in [entered_row] + rows:
+    for channel, said in enumerate([entered] + rows, start=1):
         if len(WHOLE_FREQUENCY.findall(" ".join(said))) < 2:
             scenario.fail("a new row was not read whole: %s" % said)
-    for title, said in zip(columns[2:] + columns[-2::-1], along + back):
+        if not mentions(said, texts["channel"] % channel):
+            scenario.fail("a new row did not name channel %d: %s" % (channel, said))
+    for title, said in zip(columns[1:] + columns[-2::-1], along + back):
         if not (mentions(said, title) and mentions(said, "column header")):
             scenario.fail("moving to the column %r said %s" % (title, said))
     cut = [utterance for utterance in scenario.said() if CUT_FREQUENCY.search(utterance)]

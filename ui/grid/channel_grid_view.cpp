@@ -3,12 +3,14 @@
 #include "core/programming_texts.h"
 #include "ui/grid/channel_table_model.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <utility>
 
 namespace norvel {
@@ -67,6 +69,24 @@ ChannelGridView::ChannelGridView(ChannelTableModel* channels, QWidget* parent)
 // A row as high as a one-line text box in the window's font.
 void ChannelGridView::fitRowsToFont() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+}
+
+// Qt tells screen readers the current cell only when it changes while the view has the focus,
+// so a reader entering by Tab would hear the table but not the cell it lands on.
+void ChannelGridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // After the table's own focus news, which a reader speaks first.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid() || !QAccessible::isActive())
+            return;
+        const int rowHeaders = verticalHeader()->isHidden() ? 0 : 1;
+        const int columnHeaders = horizontalHeader()->isHidden() ? 0 : 1;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild((current.row() + columnHeaders) * (model()->columnCount() + rowHeaders) +
+                       current.column() + rowHeaders);
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 void ChannelGridView::changeEvent(QEvent* event) {
