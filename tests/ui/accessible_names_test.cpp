@@ -191,10 +191,16 @@ void AccessibleNamesTest::mainWindowNamesEveryControl() {
     QCOMPARE(table->rowCount(), kChannelCount);
     QAccessibleInterface* cell = table->cellAt(0, TransFre);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("460.00000"));
+    // Qt 6.4 hands over header cells that it does not keep: they are the caller's to delete.
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
-    QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name),
-             ui.grid()->model()->headerData(TransFre, Qt::Horizontal).toString());
-    QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("1"));
+    const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
+    const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
+    const QString columnHeader = columnHeaders.value(0)->text(QAccessible::Name);
+    const QString rowHeader = rowHeaders.value(0)->text(QAccessible::Name);
+    for (QAccessibleInterface* header : columnHeaders + rowHeaders)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QCOMPARE(columnHeader, ui.grid()->model()->headerData(TransFre, Qt::Horizontal).toString());
+    QCOMPARE(rowHeader, QStringLiteral("1"));
     QVERIFY(!cell->state().editable);
 }
 
