@@ -99,7 +99,8 @@ windows_stage() {
         mkdir -p "$WINEPREFIX"
         /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
         trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-        run_ctest build-windows/build --parallel "$jobs"
+        # A test that hangs under wine fails on its own instead of holding up the whole run.
+        run_ctest build-windows/build --parallel "$jobs" --timeout 300
     )
 }
 
