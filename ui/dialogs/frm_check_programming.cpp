@@ -2,11 +2,11 @@
 
 #include "config/qt_text.h"
 #include "ui/dialogs/dialog_background.h"
+#include "ui/dialogs/dialog_buttons.h"
 #include "ui/dialogs/named_widget.h"
 #include "ui/dialogs/wrapping_item_delegate.h"
 #include "ui/kit/fonts.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -62,12 +62,8 @@ void frmCheckProgramming::buildLayout() {
     cmdWriteAnyway = namedWidget<QPushButton>("cmdWriteAnyway", this);
     cmdCancel = namedWidget<QPushButton>("cmdCancel", this);
     cmdCancel->setDefault(true);
-    connect(cmdWriteAnyway, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdWriteAnyway, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = acceptCancelButtons(this, cmdWriteAnyway, cmdCancel);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(8);
     column->addWidget(lblFindings);

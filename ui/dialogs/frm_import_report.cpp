@@ -3,10 +3,10 @@
 #include "config/qt_text.h"
 #include "core/csv_import_summary.h"
 #include "ui/dialogs/dialog_background.h"
+#include "ui/dialogs/dialog_buttons.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/widget_helpers.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -115,12 +115,8 @@ void frmImportReport::buildLayout() {
     cmdApply->setDefault(true);
     cmdCancel = new QPushButton(this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdApply, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdApply, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = acceptCancelButtons(this, cmdApply, cmdCancel);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(10);
     column->addWidget(lblImportSource);

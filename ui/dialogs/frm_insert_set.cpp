@@ -3,10 +3,10 @@
 #include "config/qt_text.h"
 #include "core/number_text.h"
 #include "ui/dialogs/dialog_background.h"
+#include "ui/dialogs/dialog_buttons.h"
 #include "ui/dialogs/named_widget.h"
 #include "ui/kit/fonts.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -141,8 +141,6 @@ void frmInsertSet::buildLayout() {
     connect(lstSetChannels, &QListWidget::itemChanged, this, &frmInsertSet::enableOk);
     connect(cmdSetCheckAll, &QPushButton::clicked, this, [this] { tickAll(true); });
     connect(cmdSetCheckNone, &QPushButton::clicked, this, [this] { tickAll(false); });
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* where = new QVBoxLayout(fraSetWhere);
     where->addWidget(optSetFromSelected);
@@ -163,9 +161,7 @@ void frmInsertSet::buildLayout() {
     grid->setColumnStretch(1, 2);
     grid->setRowStretch(1, 2);
     grid->setRowStretch(3, 3);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = acceptCancelButtons(this, cmdOK, cmdCancel);
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid, 1);
     column->addWidget(fraSetWhere);

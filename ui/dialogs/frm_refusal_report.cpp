@@ -2,11 +2,11 @@
 
 #include "config/qt_text.h"
 #include "ui/dialogs/dialog_background.h"
+#include "ui/dialogs/dialog_buttons.h"
 #include "ui/dialogs/named_widget.h"
 #include "ui/dialogs/wrapping_item_delegate.h"
 #include "ui/kit/fonts.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -52,12 +52,8 @@ void frmRefusalReport::buildLayout() {
     cmdApply = namedWidget<QPushButton>("cmdApply", this);
     cmdApply->setDefault(true);
     cmdCancel = namedWidget<QPushButton>("cmdCancel", this);
-    connect(cmdApply, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdApply, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = acceptCancelButtons(this, cmdApply, cmdCancel);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(10);
     column->addWidget(lblRefusalHeading);

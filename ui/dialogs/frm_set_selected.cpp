@@ -3,12 +3,12 @@
 #include "config/qt_text.h"
 #include "core/number_text.h"
 #include "ui/dialogs/dialog_background.h"
+#include "ui/dialogs/dialog_buttons.h"
 #include "ui/dialogs/named_widget.h"
 #include "ui/kit/fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,8 +73,6 @@ void frmSetSelected::buildLayout() {
         connect(box, &QCheckBox::toggled, this, &frmSetSelected::enableControls);
     connect(optTxOffset, &QRadioButton::toggled, this, &frmSetSelected::enableControls);
     connect(txtTxOffset, &QLineEdit::textChanged, this, &frmSetSelected::enableControls);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(3, 1);
@@ -86,9 +84,7 @@ void frmSetSelected::buildLayout() {
     grid->addWidget(optTxEqualRx, transmit, 2, 1, 2);
     grid->addWidget(optTxOffset, transmit + 1, 2);
     grid->addWidget(txtTxOffset, transmit + 1, 3);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = acceptCancelButtons(this, cmdOK, cmdCancel);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(10);
     column->addWidget(lblSetSelectedCount);
