@@ -1,5 +1,7 @@
 #include "link/radio_worker.h"
 
+#include "link/session_threads.h"
+
 #include <QEventLoop>
 
 namespace norvel {
@@ -8,7 +10,7 @@ RadioWorker::RadioWorker() : inThread_(new QObject) {
     thread_.setObjectName(QStringLiteral("radio"));
     inThread_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, inThread_, &QObject::deleteLater);
-    thread_.start();
+    startSessionThread(thread_);
 }
 
 RadioWorker::~RadioWorker() {

@@ -1,5 +1,7 @@
 #include "link/side_by_side.h"
 
+#include "link/session_threads.h"
+
 #include <QThread>
 #include <memory>
 #include <vector>
@@ -14,7 +16,7 @@ void runSideBySide(int count, const std::function<void(int index)>& job) {
     std::vector<std::unique_ptr<QThread>> threads;
     for (int index = 0; index < count; ++index) {
         threads.emplace_back(QThread::create(job, index));
-        threads.back()->start();
+        startSessionThread(*threads.back());
     }
     for (const auto& thread : threads) {
         thread->wait();
