@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace norvel {
@@ -58,17 +59,28 @@ ChannelGridView::ChannelGridView(ChannelTableModel* channels, QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setHighlightSections(true); // the numbers of selected rows in bold
-    setMinimumWidth(verticalHeader()->sizeHint().width() + 2 * kFrequencyColumn +
-                    (int(kGridFields.size()) - 2) * kNarrowestColumn + 2 * frameWidth());
-    fitRowsToFont();
+    fitToFont();
     selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    connect(channels_, &QAbstractItemModel::headerDataChanged, this, &ChannelGridView::fitToTitles);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ChannelGridView::selectedRowsChanged);
 }
 
 // A row as high as a one-line text box in the window's font.
-void ChannelGridView::fitRowsToFont() {
+void ChannelGridView::fitToFont() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    fitToTitles();
+}
+
+// The columns share the width equally, so each gets as much as the widest title needs.
+void ChannelGridView::fitToTitles() {
+    int widestTitle = 0;
+    for (int column = 0; column < int(kGridFields.size()); ++column)
+        widestTitle = std::max(widestTitle, horizontalHeader()->sectionSizeHint(column));
+    const int columns = int(kGridFields.size());
+    const int cells = std::max(2 * kFrequencyColumn + (columns - 2) * kNarrowestColumn,
+                               columns * widestTitle);
+    setMinimumWidth(verticalHeader()->sizeHint().width() + cells + 2 * frameWidth());
 }
 
 // Qt tells screen readers the current cell only when it changes while the view has the focus,
@@ -92,7 +104,7 @@ void ChannelGridView::focusInEvent(QFocusEvent* event) {
 void ChannelGridView::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fitRowsToFont();
+        fitToFont();
 }
 
 ChannelRows ChannelGridView::selectedRows() const {

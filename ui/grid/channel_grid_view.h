@@ -50,7 +50,8 @@ class ChannelGridView : public QTableView {
                           const QItemSelection& deselected) override;
 
   private:
-    void fitRowsToFont();
+    void fitToFont();
+    void fitToTitles();
     bool isRowSelected(int channel) const;
     void openMenuAtCurrentCell();
     int dropTargetAt(int y) const;
