@@ -10,6 +10,23 @@ if(NOT CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     endif()
 endif()
 
+# A compiler cache outside the tree: a build of sources already compiled on this machine, in
+# any clone, takes their objects from there. It must be lenient about the precompiled headers'
+# defines and time stamps, or it would refuse every file that uses one.
+option(NORVEL_COMPILER_CACHE "Keep compiled objects in a cache outside the tree" ON)
+find_program(NORVEL_CCACHE ccache)
+if(NORVEL_COMPILER_CACHE AND NORVEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    if(DEFINED ENV{XDG_CACHE_HOME})
+        set(norvel_cache_home "$ENV{XDG_CACHE_HOME}")
+    else()
+        set(norvel_cache_home "$ENV{HOME}/.cache")
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DIR=${norvel_cache_home}/norvel/ccache
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=10G
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${NORVEL_CCACHE})
+endif()
+
 # The headers most files include, parsed once per library instead of once per file.
 option(NORVEL_PRECOMPILE "Precompile the headers most files include" ON)
 set(NORVEL_CORE_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <optional> <string>

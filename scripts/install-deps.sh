@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config mold
+    cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config mold
     qt6-base-dev qt6-base-private-dev qt6-serialport-dev qt6-svg-dev qt6-tools-dev-tools libgl-dev
     libgtest-dev libgmock-dev
     fonts-noto-cjk fonts-liberation qt6-translations-l10n
