@@ -74,10 +74,10 @@ void ChannelGridView::fitToFont() {
 
 // The columns share the width equally, so each gets as much as the widest title needs.
 void ChannelGridView::fitToTitles() {
-    int widestTitle = 0;
-    for (int column = 0; column < int(kGridFields.size()); ++column)
-        widestTitle = std::max(widestTitle, horizontalHeader()->sectionSizeHint(column));
     const int columns = int(kGridFields.size());
+    int widestTitle = 0;
+    for (int column = 0; column < columns; ++column)
+        widestTitle = std::max(widestTitle, horizontalHeader()->sectionSizeHint(column));
     const int cells = std::max(2 * kFrequencyColumn + (columns - 2) * kNarrowestColumn,
                                columns * widestTitle);
     setMinimumWidth(verticalHeader()->sizeHint().width() + cells + 2 * frameWidth());
